@@ -1,0 +1,22 @@
+// The one conversion between Unicode (UTF-8) and the cp1251 text of the
+// reading road. It maps character for character, so positions never move.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zv {
+
+bool IsValidUtf8(std::string_view bytes);
+
+// UTF-8 to cp1251. U+02BC or U+2019 between two letters becomes "'";
+// U+0301 after a vowel becomes the hand mark "\"; any other character
+// outside cp1251 becomes a space.
+std::string Utf8ToCp1251(std::string_view utf8);
+
+std::string Cp1251ToUtf8(std::string_view text);
+
+// Text from a user's file or standard input: UTF-8 when valid, else cp1251.
+std::string DecodeUserText(std::string_view bytes);
+
+}  // namespace zv

@@ -1,0 +1,43 @@
+#include "frontend/unicode_cp1251.h"
+
+#include <gtest/gtest.h>
+
+namespace zv {
+namespace {
+
+TEST(UnicodeCp1251, RoundTripsEveryCp1251CharacterButTheUndefinedOne) {
+  std::string all;
+  for (int b = 1; b < 256; ++b)
+    if (b != 0x98) all += static_cast<char>(b);
+  EXPECT_EQ(Utf8ToCp1251(Cp1251ToUtf8(all)), all);
+}
+
+TEST(UnicodeCp1251, MapsCharacterForCharacter) {
+  struct Case {
+    const char* utf8;
+    const char* cp1251;
+  };
+  const Case cases[] = {
+      {"мова", "\xEC\xEE\xE2\xE0"},
+      {"п\u02BCять", "\xEF'\xFF\xF2\xFC"},           // modifier apostrophe between letters
+      {"п\u2019ять", "\xEF'\xFF\xF2\xFC"},           // typographic apostrophe between letters
+      {"\u2019так\u2019", "\x92\xF2\xE0\xEA\x92"},   // quotes stay quotes
+      {"x\u02BC ", "x  "},                           // no letter after: outside cp1251
+      {"мо\u0301ва", "\xEC\xEE\\\xE2\xE0"},          // accent after a vowel: hand mark
+      {"м\u0301", "\xEC "},                          // accent after a consonant
+      {"ґ Ґ № …", "\xB4 \xA5 \xB9 \x85"},
+      {"日本", "  "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8ToCp1251(c.utf8), c.cp1251) << c.utf8;
+}
+
+TEST(UnicodeCp1251, UserTextIsUtf8WhenValidElseCp1251) {
+  EXPECT_TRUE(IsValidUtf8("мова"));
+  EXPECT_FALSE(IsValidUtf8("\xEC\xEE\xE2\xE0"));
+  EXPECT_FALSE(IsValidUtf8("\xC0\x80"));  // overlong
+  EXPECT_EQ(DecodeUserText("мова"), "\xEC\xEE\xE2\xE0");
+  EXPECT_EQ(DecodeUserText("\xEC\xEE\xE2\xE0"), "\xEC\xEE\xE2\xE0");
+}
+
+}  // namespace
+}  // namespace zv
