@@ -1,1 +1,170 @@
-int main() { return 0; }
+// zvuchaika-say: the reading road from the command line.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/options.h"
+#include "cli/output_file.h"
+#include "engine/export_walk.h"
+#include "engine/speech_system.h"
+#include "frontend/unicode_cp1251.h"
+#include "frontend/whole_file.h"
+
+namespace zv::say {
+namespace {
+
+int Fail(const std::string& message) {
+  std::cerr << "zvuchaika-say: " << message << '\n';
+  return 1;
+}
+
+// Line breaks of any kind become CR LF, as in the editor's text.
+std::string WithCrLf(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      out += "\r\n";
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const size_t brk = text.find("\r\n");
+    lines.push_back(text.substr(0, brk));
+    if (brk == std::string_view::npos) break;
+    text.remove_prefix(brk + 2);
+  }
+  return lines;
+}
+
+std::string Decimal(std::string_view codes) {
+  std::string out;
+  for (char c : codes) {
+    if (!out.empty()) out += ' ';
+    out += std::to_string(static_cast<unsigned char>(c));
+  }
+  return out;
+}
+
+void PrintRow(std::string_view name, std::string_view text) {
+  std::cout << name << '\t' << text << '\n';
+}
+
+void PrintStep(const RoadStep& step, std::string_view name, std::string_view result) {
+  PrintRow(name, step.codes ? Decimal(result) : Cp1251ToUtf8(result));
+}
+
+// Decimal codes separated by spaces; false on anything else.
+bool ParseCodes(std::string_view line, std::string& codes) {
+  codes.clear();
+  int value = -1;
+  for (size_t i = 0; i <= line.size(); ++i) {
+    const char c = i < line.size() ? line[i] : ' ';
+    if (c >= '0' && c <= '9') {
+      value = (value < 0 ? 0 : value) * 10 + (c - '0');
+      if (value > 255) return false;
+    } else if (c == ' ' || c == '\t') {
+      if (value >= 0) codes += static_cast<char>(value);
+      value = -1;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+class SayListener : public WalkListener {
+ public:
+  SayListener(SpeechSystem& system, bool trace, bool speak) : system_(system), trace_(trace), speak_(speak) {}
+  void SwitchVoice(char voice) override { system_.SelectVoice(voice); }
+  void StepDone(const RoadStep& step, std::string_view text) override {
+    if (trace_) PrintStep(step, step.traceName, text);
+  }
+  void Speak(std::string_view codes) override {
+    if (speak_) system_.SpeakCodes(codes);
+  }
+
+ private:
+  SpeechSystem& system_;
+  bool trace_;
+  bool speak_;
+};
+
+int Run(const Options& o) {
+  std::string raw;
+  if (!o.inputFile.empty()) {
+    auto file = ReadWholeFile(o.inputFile);
+    if (!file) return Fail("cannot read " + o.inputFile);
+    raw = std::move(*file);
+  } else if (!o.text.empty()) {
+    for (const auto& t : o.text) raw += (raw.empty() ? "" : " ") + t;
+  } else {
+    raw.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  }
+  const std::string text = WithCrLf(DecodeUserText(raw));
+
+  SpeechSystem system;
+  std::error_code ec;
+  const std::filesystem::path folder = o.dataFolder.empty() ? std::filesystem::current_path(ec) : std::filesystem::path(o.dataFolder);
+  if (!o.dataFolder.empty() && !std::filesystem::is_directory(folder)) return Fail("no data folder " + o.dataFolder);
+  system.LoadDataFolder(folder);
+  system.SelectVoice(o.voice);
+  system.SetSpeed(o.speed);
+
+  std::optional<OutputFile> wav;
+  if (!o.wavFile.empty()) {
+    wav.emplace(o.wavFile);
+    if (!wav->Prepare(o.append)) return Fail("cannot write " + o.wavFile);
+    system.StartExport(wav->workingPath());
+  }
+
+  if (o.stage == "speak") {
+    std::string codes;
+    for (std::string_view line : SplitLines(text)) {
+      if (!ParseCodes(line, codes)) return Fail("not a list of decimal codes: " + Cp1251ToUtf8(line));
+      PrintRow("speak", std::to_string(system.SpeakCodes(codes)));
+    }
+  } else if (!o.stage.empty()) {
+    const RoadStep& step = *FindStage(o.stage);
+    const RoadData road = system.road();
+    for (std::string_view line : SplitLines(text)) PrintStep(step, step.stageName, step.run(line, road));
+  } else {
+    SayListener listener(system, o.trace, wav.has_value());
+    WalkExportRange(text, 0, text.size(), system.road(), listener);
+  }
+
+  if (wav) {
+    const bool written = system.FinishExport();
+    if (!written || !wav->Commit(system.headerTemplate())) return Fail("cannot write " + o.wavFile);
+  }
+  std::cout.flush();
+  return std::cout ? 0 : Fail("cannot write standard output");
+}
+
+}  // namespace
+}  // namespace zv::say
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  const auto parsed = zv::say::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (parsed.help) {
+    std::cout << zv::say::kUsage;
+    return 0;
+  }
+  if (!parsed.options) {
+    std::cerr << "zvuchaika-say: " << parsed.error << '\n';
+    return 2;
+  }
+  return zv::say::Run(*parsed.options);
+}

@@ -57,11 +57,19 @@ class CorrDictionary {
   std::string ListText() const;
 
  private:
+  // Entry k's record lies wholly inside the heap.
+  bool Valid(int k) const;
+  // Entry k's word against the given word: <0, 0, >0.
+  int Compare(int k, std::string_view word) const;
+  CorrLocation Locate(std::string_view word) const;
+
   mutable std::shared_mutex mutex_;
-  std::vector<char> heap_;
-  size_t heapSize_ = 0;
-  std::vector<int32_t> offsets_;
-  std::vector<uint8_t> lengths_;
+  std::vector<char> heap_;        // the heap size is heap_.size()
+  std::vector<int32_t> offsets_;  // slots 0..N, slot 0 holds N
+  std::vector<uint8_t> lengths_;  // slots 0..N
+  // The tables' files as loaded: bytes past the slots in use are written back.
+  std::string oldWif_;
+  std::string oldWlf_;
   bool changed_ = false;
 };
 

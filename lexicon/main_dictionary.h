@@ -1,6 +1,7 @@
 // The main stress dictionary BSNbn: the file image and its entry offset table.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,18 @@
 #include <vector>
 
 namespace zv {
+
+// What the bytes 0x00..0x38 of BSNbn stand for (cp1251): "!", the 33 letters
+// а..я in alphabetical order, apostrophe, backslash, hyphen, space, then the
+// stress codes "0".."9" : ; < = > ? @ # $.
+inline constexpr std::array<char, 57> DictAlphabet = {
+    '!',    '\xE0', '\xE1', '\xE2', '\xE3', '\xB4', '\xE4', '\xE5', '\xBA', '\xE6',
+    '\xE7', '\xE8', '\xB3', '\xBF', '\xE9', '\xEA', '\xEB', '\xEC', '\xED', '\xEE',
+    '\xEF', '\xF0', '\xF1', '\xF2', '\xF3', '\xF4', '\xF5', '\xF6', '\xF7', '\xF8',
+    '\xF9', '\xFC', '\xFE', '\xFF', '\'',   '\\',   '-',    ' ',    '0',    '1',
+    '2',    '3',    '4',    '5',    '6',    '7',    '8',    '9',    ':',    ';',
+    '<',    '=',    '>',    '?',    '@',    '#',    '$',
+};
 
 struct PairCode {
   int defaultVowel;
@@ -42,6 +55,7 @@ class MainDictionary {
 
   std::unique_ptr<uint8_t[]> image_;
   size_t size_ = 0;
+  // slots_[k] is where entry k starts, slots_[count_ + 1] where it ends.
   std::vector<int32_t> slots_;
   int count_ = 0;
 };

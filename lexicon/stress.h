@@ -27,4 +27,11 @@ bool HasHandMark(std::string_view w);
 std::string ApplyHandMarks(std::string_view w);
 std::string EndingFallback(std::string_view w);
 
+// The upper case of a letter of LowerVowelSet; any other character unchanged.
+char UpperVowel(char c);
+
+// Word lists in cp1251, each word between single spaces.
+const std::string& PronounPrepositions();
+const std::string& GenitiveContextWords();
+
 }  // namespace zv

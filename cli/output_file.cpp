@@ -1,0 +1,38 @@
+#include "cli/output_file.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace zv::say {
+
+OutputFile::~OutputFile() {
+  if (!committed_ && !working_.empty()) ::unlink(working_.c_str());
+}
+
+bool OutputFile::Prepare(bool append) {
+  std::filesystem::path pattern = target_;
+  pattern += ".part-XXXXXX";
+  std::string name = pattern.string();
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return false;
+  ::close(fd);
+  working_ = name;
+  std::error_code ec;
+  if (append && std::filesystem::exists(target_, ec)) {
+    std::filesystem::copy_file(target_, working_, std::filesystem::copy_options::overwrite_existing, ec);
+    return !ec;
+  }
+  // The export creates the file with its header when it does not exist.
+  return ::unlink(working_.c_str()) == 0;
+}
+
+bool OutputFile::Commit(const HeaderTemplate& header) {
+  std::error_code ec;
+  if (!std::filesystem::exists(working_, ec) && !AppendToExportFile(working_, header, {})) return false;
+  if (std::rename(working_.c_str(), target_.c_str()) != 0) return false;
+  committed_ = true;
+  return true;
+}
+
+}  // namespace zv::say

@@ -1,0 +1,35 @@
+// The road of one line from text to phonetic codes, kept as one table of
+// named steps that every walker follows in order.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "lexicon/stress.h"
+
+namespace zv {
+
+class EnglishDictionary;
+
+// The data the steps read.
+struct RoadData {
+  const EnglishDictionary& english;
+  Lexicon lexicon;
+};
+
+struct RoadStep {
+  std::string_view traceName;  // row name when tracing a walk
+  std::string_view stageName;  // name when run alone
+  bool frontEnd;               // runs on every gathered line; the others only on lines spoken
+  bool codes;                  // its result is a code string
+  std::string (*run)(std::string_view text, const RoadData& data);
+};
+
+// symbols, numbers, latin, clean, then stress and transcription.
+std::span<const RoadStep> LineRoad();
+
+// The step of that stage name, or nullptr.
+const RoadStep* FindStage(std::string_view stageName);
+
+}  // namespace zv

@@ -1,0 +1,264 @@
+#include "lexicon/corr_dictionary.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+
+#include "frontend/char_classes.h"
+
+namespace zv {
+namespace {
+
+constexpr size_t kMaxRecordLength = 255;
+
+// CleanWord's mapping of every byte; 0 drops the byte.
+constexpr std::array<char, 256> MakeCleanTable() {
+  std::array<char, 256> table{};
+  for (int b = 0xE0; b <= 0xF9; ++b) table[b] = static_cast<char>(b);  // а..щ
+  for (int b = 0xC0; b <= 0xD9; ++b) table[b] = static_cast<char>(b + 0x20);  // А..Щ
+  for (int b : {0xFC, 0xFE, 0xFF}) {  // ь ю я
+    table[b] = static_cast<char>(b);
+    table[b - 0x20] = static_cast<char>(b);
+  }
+  table['\''] = '\'';
+  table['\\'] = '\\';
+  table['`'] = '\'';
+  for (int b : {0xB2, 0xB3, int{'I'}, int{'i'}}) table[b] = '\xB3';  // і
+  for (int b : {0xAF, 0xBF}) table[b] = '\xBF';            // ї
+  for (int b : {0xAA, 0xBA}) table[b] = '\xBA';            // є
+  return table;
+}
+constexpr std::array<char, 256> kCleanTable = MakeCleanTable();
+
+std::string ReadWhole(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int32_t ReadInt32(std::string_view bytes, size_t slot) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < 4; ++i) value |= uint32_t{Byte(bytes[slot * 4 + i])} << (8 * i);
+  return static_cast<int32_t>(value);
+}
+
+void AppendInt32(std::string& out, int32_t value) {
+  const auto bits = static_cast<uint32_t>(value);
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
+}
+
+// Writes the bytes to a new file and flushes them to the disk.
+bool WriteDurably(const std::filesystem::path& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = true;
+  for (size_t done = 0; ok && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+    } else if (n < 0 && errno != EINTR) {
+      ok = false;
+    }
+  }
+  ok = ::fsync(fd) == 0 && ok;
+  return ::close(fd) == 0 && ok;
+}
+
+// The new table bytes, followed by whatever the old file held beyond them.
+std::string WithOldTail(std::string table, const std::string& old) {
+  if (old.size() > table.size()) table.append(old, table.size());
+  return table;
+}
+
+}  // namespace
+
+std::string CleanWord(std::string_view text) {
+  std::string word;
+  word.reserve(text.size());
+  for (char c : text) {
+    if (const char mapped = kCleanTable[Byte(c)]) word.push_back(mapped);
+  }
+  return word;
+}
+
+CorrDictionary::CorrDictionary() : offsets_{0}, lengths_{0} {}
+
+int CorrDictionary::LoadCorrDictionary(const std::filesystem::path& dataFolder) {
+  const auto folder = dataFolder / "skfs";
+  return LoadFromBytes(ReadWhole(folder / "skf"), ReadWhole(folder / "wif"), ReadWhole(folder / "wlf"));
+}
+
+int CorrDictionary::LoadFromBytes(std::string_view skf, std::string_view wif, std::string_view wlf) {
+  std::unique_lock lock(mutex_);
+  heap_.assign(skf.begin(), skf.begin() + static_cast<std::ptrdiff_t>(std::min(skf.size(), kHeapCapacity)));
+
+  // N counts only the entries whose offset slot was read and fits the tables.
+  const size_t slotsRead = std::min(wif.size() / 4, static_cast<size_t>(kMaxEntries) + 1);
+  const int32_t declared = slotsRead > 0 ? ReadInt32(wif, 0) : 0;
+  const int n = std::clamp(declared, 0, std::max(static_cast<int>(slotsRead) - 1, 0));
+
+  offsets_.resize(static_cast<size_t>(n) + 1);
+  for (int k = 1; k <= n; ++k) offsets_[k] = ReadInt32(wif, static_cast<size_t>(k));
+  offsets_[0] = n;
+  // A missing length is 0, which makes its entry absent.
+  lengths_.assign(static_cast<size_t>(n) + 1, 0);
+  std::copy_n(wlf.begin(), std::min(wlf.size(), lengths_.size()), lengths_.begin());
+
+  oldWif_.assign(wif);
+  oldWlf_.assign(wlf);
+  changed_ = false;
+  return n;
+}
+
+bool CorrDictionary::SaveCorrDictionary(const std::filesystem::path& dataFolder) const {
+  std::shared_lock lock(mutex_);
+  const auto folder = dataFolder / "skfs";
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+
+  std::string wif;
+  wif.reserve(offsets_.size() * 4);
+  for (int32_t offset : offsets_) AppendInt32(wif, offset);
+  std::string wlf(lengths_.begin(), lengths_.end());
+
+  const std::array<std::pair<const char*, std::string>, 3> files = {{
+      {"skf", std::string(heap_.begin(), heap_.end())},
+      {"wif", WithOldTail(std::move(wif), oldWif_)},
+      {"wlf", WithOldTail(std::move(wlf), oldWlf_)},
+  }};
+  // All three are written aside first, so a failure leaves the old set whole.
+  bool written = true;
+  for (const auto& [name, bytes] : files) {
+    written = written && WriteDurably(folder / (std::string(name) + ".tmp"), bytes);
+  }
+  bool renamed = written;
+  for (const auto& [name, bytes] : files) {
+    const auto temporary = folder / (std::string(name) + ".tmp");
+    if (written) {
+      std::filesystem::rename(temporary, folder / name, ec);
+      renamed = renamed && !ec;
+    } else {
+      std::filesystem::remove(temporary, ec);
+    }
+  }
+  if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return renamed;
+}
+
+int CorrDictionary::Count() const {
+  std::shared_lock lock(mutex_);
+  return offsets_[0];
+}
+
+bool CorrDictionary::CorrChanged() const {
+  std::shared_lock lock(mutex_);
+  return changed_;
+}
+
+bool CorrDictionary::Valid(int k) const {
+  const int64_t offset = offsets_[k];
+  const int length = lengths_[k];
+  return offset >= 0 && length >= 1 && offset + length <= static_cast<int64_t>(heap_.size());
+}
+
+int CorrDictionary::Compare(int k, std::string_view word) const {
+  if (!Valid(k)) return -1;  // never matched; the search just moves past it
+  const std::string_view entry(heap_.data() + offsets_[k], lengths_[k] - 1u);
+  return entry.compare(word);
+}
+
+CorrLocation CorrDictionary::Locate(std::string_view word) const {
+  const int n = offsets_[0];
+  int lo = 1;
+  int hi = n;
+  if (n == 0) return {false, 0, lo, hi};
+  for (;;) {
+    const int mid = (lo + hi) / 2;
+    const int order = Compare(mid, word);
+    if (order == 0) return {true, mid, 0, 0};
+    if (order > 0) {
+      hi = mid;
+    } else {
+      lo = mid;
+    }
+    if (hi - lo <= 1) return {false, 0, lo, hi};
+  }
+}
+
+CorrLocation CorrDictionary::CorrLocate(std::string_view word) const {
+  std::shared_lock lock(mutex_);
+  return Locate(word);
+}
+
+char CorrDictionary::CorrLookup(std::string_view word) const {
+  std::shared_lock lock(mutex_);
+  const CorrLocation where = Locate(word);
+  if (!where.found) return '8';
+  return heap_[offsets_[where.k] + lengths_[where.k] - 1];
+}
+
+AddStatus CorrDictionary::AddFromSelection(std::string_view selectedText) {
+  const std::string s = CleanWord(selectedText);
+  // A mark right after a vowel names that vowel; the last mark decides.
+  int n = 0;
+  int vowels = 0;
+  std::string w;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (InVowelSet(c)) ++vowels;
+    if ((c == '\'' || c == '\\') && i > 0 && InVowelSet(s[i - 1])) {
+      n = vowels;
+    } else {
+      w.push_back(c);
+    }
+  }
+  const char digit = static_cast<char>('0' + n);
+
+  std::unique_lock lock(mutex_);
+  const CorrLocation where = Locate(w);
+  if (where.found) {
+    heap_[offsets_[where.k] + lengths_[where.k] - 1] = digit;
+    changed_ = true;
+    return AddStatus::Changed;
+  }
+  if (where.hi != where.lo + 1) return AddStatus::NoBounds;
+  const size_t recordLength = w.size() + 1;
+  if (recordLength > kMaxRecordLength) return AddStatus::TooLong;
+  if (heap_.size() + recordLength > kHeapCapacity || offsets_[0] >= kMaxEntries) return AddStatus::Full;
+
+  const auto offset = static_cast<int32_t>(heap_.size());
+  heap_.insert(heap_.end(), w.begin(), w.end());
+  heap_.push_back(digit);
+  offsets_.insert(offsets_.begin() + where.hi, offset);
+  lengths_.insert(lengths_.begin() + where.hi, static_cast<uint8_t>(recordLength));
+  offsets_[0] += 1;
+  changed_ = true;
+  return AddStatus::Inserted;
+}
+
+std::string CorrDictionary::ListText() const {
+  std::shared_lock lock(mutex_);
+  std::string text;
+  for (int k = 1; k <= offsets_[0]; ++k) {
+    if (!Valid(k)) continue;
+    const std::string_view record(heap_.data() + offsets_[k], lengths_[k]);
+    const int n = Byte(record.back()) - '0';
+    int vowels = 0;
+    for (char c : record.substr(0, record.size() - 1)) {
+      text.push_back(c);
+      if (InVowelSet(c) && ++vowels == n) text.push_back('\'');
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+}  // namespace zv

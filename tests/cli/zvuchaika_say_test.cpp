@@ -1,0 +1,122 @@
+// zvuchaika-say as a user runs it: a real process, real files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/support/text.h"
+#include "tests/support/tiny_voice.h"
+
+namespace zv {
+namespace {
+
+std::string Quote(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+struct Result {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+class SayTest : public ::testing::Test {
+ protected:
+  // Runs zvuchaika-say in the data folder with the arguments and standard input.
+  Result Say(const std::string& args, const std::string& input = "") {
+    dir.Write("stdin", input);
+    const std::string command = "cd " + Quote(data().string()) + " && " + ZV_SAY + " " + args + " <" +
+                                Quote((dir.path() / "stdin").string()) + " >" + Quote((dir.path() / "stdout").string()) +
+                                " 2>" + Quote((dir.path() / "stderr").string());
+    const int status = std::system(command.c_str());
+    return {WEXITSTATUS(status), dir.Read("stdout"), dir.Read("stderr")};
+  }
+  std::filesystem::path data() const { return dir.path() / "data"; }
+  std::string Out(const std::string& name) const { return (dir.path() / name).string(); }
+
+  // A voice "3" whose units are all 100 samples long.
+  void WriteVoice() {
+    test::TinyVoice voice;
+    for (int a = kFirstCode; a <= kPauseCode; ++a)
+      for (int b = kFirstCode; b <= kPauseCode; ++b) voice.SetEntry(a, b, 0, 100);
+    dir.Write("data/snf3/sd2f", std::string(100, '\x90'));
+    dir.Write("data/snf3/ip2f", voice.ip2f());
+    dir.Write("data/snf3/lp2f", voice.lp2f());
+  }
+
+  test::TempDir dir;
+  void SetUp() override { std::filesystem::create_directories(data()); }
+};
+
+TEST_F(SayTest, TracePrintsEveryStepOfEveryLine) {
+  const Result r = Say("--trace", "мама\nУ 5 р.\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "symbols\tмама \nnumbers\tмама \nlatin\tмама \nclean\tмама \nstressed\tмАмА \n"
+            "codes\t250 236 210 236 210 250\n"
+            "symbols\tУ 5 р. \nnumbers\tУ  п'ять  р. \nlatin\tУ  п'ять  р. \nclean\tу п'ять р. \n"
+            "stressed\tу п'Ять р .  \ncodes\t250 243 239 250 233 210 222 250 240 250 250 250\n");
+}
+
+TEST_F(SayTest, StageRunsOneStepOnEachLineAsGiven) {
+  EXPECT_EQ(Say("--stage numbers", "5кг\n0кг").out, "numbers\t п'ять кг\nnumbers\t нулькг\n");
+  EXPECT_EQ(Say("--stage clean", "Ґанок\r\n«Так»\n").out, "clean\tанок\nclean\tтак \n");
+  EXPECT_EQ(Say("--stage transcribe мАма").out, "transcribe\t250 236 210 236 224 250\n");
+  EXPECT_EQ(Say("--stage symbols", "\xD2.\xC3. 5% ").out, "symbols\tте\\.ге\\. 5відсотків \n") << "cp1251 input";
+}
+
+TEST_F(SayTest, SpeakStageCountsAndWritesSamples) {
+  WriteVoice();
+  const Result r = Say("--voice 3 --stage speak -w " + Quote(Out("s.wav")), "250 224 250\n250\n");
+  EXPECT_EQ(r.out, "speak\t183\nspeak\t0\n") << r.err;
+  EXPECT_EQ(dir.Read("s.wav").size(), 44u + 183u);
+  EXPECT_EQ(Say("--stage speak", "250 x").status, 1);
+}
+
+TEST_F(SayTest, WavTruncatesUnlessAppending) {
+  WriteVoice();
+  ASSERT_EQ(Say("--voice 3 -w " + Quote(Out("a.wav")) + " ма").status, 0);
+  const size_t once = dir.Read("a.wav").size();
+  EXPECT_EQ(once, 44u + 100 + 83 + 83);  // 250 м А 250: three units
+  ASSERT_EQ(Say("--voice 3 -w " + Quote(Out("a.wav")) + " ма").status, 0);
+  EXPECT_EQ(dir.Read("a.wav").size(), once);
+  ASSERT_EQ(Say("--voice 3 --append -w " + Quote(Out("a.wav")) + " ма").status, 0);
+  EXPECT_EQ(dir.Read("a.wav").size(), 2 * once - 44);
+}
+
+TEST_F(SayTest, AnEmptyDataFolderGivesAnEmptyWav) {
+  const Result r = Say("-w " + Quote(Out("e.wav")) + " Привіт, світе");
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string wav = dir.Read("e.wav");
+  ASSERT_EQ(wav.size(), 44u);
+  EXPECT_EQ(wav.substr(4, 4), std::string("\x24\0\0\0", 4));
+}
+
+TEST_F(SayTest, ErrorsSayOneLineAndLeaveNoFile) {
+  struct Case {
+    std::string args;
+    int status;
+  };
+  const Case cases[] = {
+      {"-w " + Quote(Out("x.wav")) + " -f " + Quote(Out("missing.txt")), 1},
+      {"-w " + Quote(Out("no/such/x.wav")) + " мама", 1},
+      {"-w " + Quote(Out("x.wav")) + " --bogus мама", 2},
+      {"-w " + Quote(Out("x.wav")) + " --voice 4 мама", 2},
+      {"--stage nothing мама", 2},
+      {"мама", 2},
+  };
+  for (const auto& c : cases) {
+    const Result r = Say(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.err.rfind("zvuchaika-say: ", 0), 0u) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(Out("x.wav"))) << c.args;
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_EQ(entry.path().filename().string().find(".part"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zv

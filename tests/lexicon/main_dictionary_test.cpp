@@ -1,0 +1,166 @@
+#include "lexicon/main_dictionary.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/lexicon/lexicon_fixtures.h"
+#include "tests/support/text.h"
+
+namespace zv {
+namespace {
+
+using test::Cp;
+
+// Bounds first and last; the first two entries and the last two are "bounds"
+// only by position: the search never returns entries 1, count-1 and count.
+std::string SampleBytes() {
+  return test::DictBytes({
+      {"абетка", '1'}, {"вода", '2'}, {"мова", '1'}, {"молоко", '3'}, {"рука", 'E'},
+      {"сила", ':'}, {"хата", '1'}, {"ніщо", '#'}, {"шапка", 'A'}, {"яма", '1'}, {"ящик", '2'},
+  });
+}
+
+TEST(MainDictionaryTest, FindsInnerEntriesWithTheirCodes) {
+  MainDictionary dict;
+  ASSERT_EQ(dict.LoadFromBytes(SampleBytes()), 11);
+  const std::pair<const char*, char> cases[] = {
+      {"вода", '2'}, {"мова", '1'}, {"молоко", '3'}, {"рука", 'E'}, {"сила", ':'},
+      {"хата", '1'}, {"ніщо", '#'}, {"шапка", 'A'},
+  };
+  for (const auto& [word, code] : cases) EXPECT_EQ(dict.MainLookup(Cp(word)), code) << word;
+}
+
+TEST(MainDictionaryTest, FirstAndLastTwoEntriesAreNeverReturned) {
+  MainDictionary dict;
+  dict.LoadFromBytes(SampleBytes());
+  EXPECT_EQ(dict.MainEntry(1), Cp("абетка1"));
+  EXPECT_EQ(dict.MainEntry(10), Cp("яма1"));
+  EXPECT_EQ(dict.MainEntry(11), Cp("ящик2"));
+  for (const char* word : {"абетка", "яма", "ящик"}) EXPECT_EQ(dict.MainLookup(Cp(word)), '8') << word;
+}
+
+TEST(MainDictionaryTest, MatchesWholeWordsOnlyWithoutCaseFolding) {
+  MainDictionary dict;
+  dict.LoadFromBytes(SampleBytes());
+  for (const char* word : {"мов", "мовах", "Мова", "МОВА", "", "рук", "руками", "ї", "ґава"}) {
+    EXPECT_EQ(dict.MainLookup(Cp(word)), '8') << word;
+  }
+}
+
+TEST(MainDictionaryTest, EveryInnerEntryOfALargerDictionaryIsFound) {
+  std::vector<test::DictWord> words;
+  for (char a : Cp("абвгдежзиклмнопрстуфхцчшщюя")) {
+    for (char b : Cp("аеиоуі")) words.push_back({test::Utf(std::string{a, b}) + "р", '2'});
+  }
+  MainDictionary dict;
+  const int count = dict.LoadFromBytes(test::DictBytes(words));
+  ASSERT_EQ(count, static_cast<int>(words.size()));
+  for (int k = 2; k <= count - 2; ++k) {
+    std::string entry = dict.MainEntry(k);
+    const char code = entry.back();
+    entry.pop_back();
+    EXPECT_EQ(dict.MainLookup(entry), code) << k;
+  }
+}
+
+TEST(MainDictionaryTest, CodedAndLiteralEntriesExpandAlike) {
+  const std::string coded = "\x11\x13\x03\x01\x27";
+  const std::string literal = "\xEC\xEE\xE2\xE0\x27";
+  MainDictionary a, b;
+  ASSERT_EQ(a.LoadFromBytes(coded + literal + coded + literal), 4);
+  ASSERT_EQ(b.LoadFromBytes(test::DictEntry(Cp("мова"), '1', true)), 1);
+  EXPECT_EQ(b.MainEntry(1), Cp("мова1"));
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(a.MainEntry(k), Cp("мова1"));
+  // Mixed forms of neighbouring words still compare in cp1251 order.
+  MainDictionary mixed;
+  mixed.LoadFromBytes(test::DictEntry(Cp("а"), '1', false) + test::DictEntry(Cp("в'язь"), '1', true) + test::DictEntry(Cp("мова"), '1', false) +
+                      test::DictEntry(Cp("мовний"), '2', true) + test::DictEntry(Cp("я"), '1', false) +
+                      test::DictEntry(Cp("яя"), '1', true));
+  EXPECT_EQ(mixed.MainLookup(Cp("в'язь")), '1');
+  EXPECT_EQ(mixed.MainLookup(Cp("мова")), '1');
+  EXPECT_EQ(mixed.MainLookup(Cp("мовний")), '2');
+}
+
+TEST(MainDictionaryTest, FirstByteBelongsToTheFirstWordAndTrailingBytesAreIgnored) {
+  MainDictionary dict;
+  // A stress byte at offset 0 starts the first word; the tail lacks a stress byte.
+  ASSERT_EQ(dict.LoadFromBytes("\x27\x11\x27" + test::DictEntry(Cp("так"), '1', true) + "\x11\x13"), 2);
+  EXPECT_EQ(dict.MainEntry(1), Cp("1м1"));
+  EXPECT_EQ(dict.MainEntry(2), Cp("так1"));
+  EXPECT_EQ(dict.MainEntry(3), "");
+}
+
+TEST(MainDictionaryTest, StressBytesWithoutACharacterReadAsAbsent) {
+  std::string bytes;
+  for (const char* word : {"а", "ба", "ва", "га", "да", "ея"}) bytes += test::DictEntry(Cp(word), '1', false);
+  // Turn в's stress byte into 0x3A, which the alphabet does not cover.
+  const size_t at = bytes.find(Cp("ва")) + 2;
+  ASSERT_EQ(bytes[at], '\x27');
+  bytes[at] = '\x3A';
+  MainDictionary dict;
+  ASSERT_EQ(dict.LoadFromBytes(bytes), 6);
+  EXPECT_EQ(dict.MainEntry(3), Cp("ва8"));
+  EXPECT_EQ(dict.MainLookup(Cp("ва")), '8');
+  EXPECT_EQ(dict.MainLookup(Cp("ба")), '1');
+  EXPECT_EQ(dict.MainLookup(Cp("га")), '1');
+}
+
+TEST(MainDictionaryTest, TinyDictionariesMatchNothingSafely) {
+  MainDictionary dict;
+  EXPECT_EQ(dict.MainLookup(Cp("мова")), '8');
+  EXPECT_EQ(dict.LoadFromBytes(""), 0);
+  EXPECT_EQ(dict.MainLookup(""), '8');
+  EXPECT_EQ(dict.LoadFromBytes("\x27"), 0);
+  EXPECT_EQ(dict.LoadFromBytes(test::DictEntry(Cp("мова"), '1', true)), 1);
+  EXPECT_EQ(dict.MainLookup(Cp("мова")), '8');
+  EXPECT_EQ(dict.MainEntry(0), "");
+  EXPECT_EQ(dict.MainEntry(2), "");
+}
+
+TEST(MainDictionaryTest, LoadsTheDataFolderFile) {
+  test::TempDir dir;
+  MainDictionary dict;
+  EXPECT_EQ(dict.LoadMainDictionary(dir.path()), 0);
+  dir.Write("BSNbn", SampleBytes());
+  EXPECT_EQ(dict.LoadMainDictionary(dir.path()), 11);
+  EXPECT_EQ(dict.MainLookup(Cp("рука")), 'E');
+  // Loading again replaces the dictionary.
+  dir.Write("BSNbn", "");
+  EXPECT_EQ(dict.LoadMainDictionary(dir.path()), 0);
+  EXPECT_EQ(dict.MainLookup(Cp("рука")), '8');
+}
+
+TEST(MainDictionaryTest, OversizedFilesKeepTheCompleteEntriesThatFit) {
+  MainDictionary dict;
+  // Two-byte entries: more than the offset table holds.
+  std::string many;
+  for (int i = 0; i < MainDictionary::kSlotCount; ++i) many += "\x01\x27";
+  EXPECT_EQ(dict.LoadFromBytes(many), MainDictionary::kSlotCount - 2);
+  EXPECT_EQ(dict.MainEntry(MainDictionary::kSlotCount - 2), Cp("а1"));
+
+  // Hundred-byte entries past the image: the entry cut by its end is dropped.
+  const std::string entry = std::string(99, '\x01') + "\x27";
+  std::string big;
+  for (size_t i = 0; i <= MainDictionary::kImageCapacity / entry.size(); ++i) big += entry;
+  ASSERT_GT(big.size(), MainDictionary::kImageCapacity);
+  EXPECT_EQ(dict.LoadFromBytes(big), static_cast<int>(MainDictionary::kImageCapacity / entry.size()));
+
+  test::TempDir dir;
+  dir.Write("BSNbn", big);
+  EXPECT_EQ(dict.LoadMainDictionary(dir.path()), static_cast<int>(MainDictionary::kImageCapacity / entry.size()));
+}
+
+TEST(DecodePairCodeTest, DecodesTheFourteenPairs) {
+  const std::string codes = "BCDEFGHIJKLMNO";
+  const int defaults[] = {1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4};
+  const int genitives[] = {2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3};
+  for (size_t i = 0; i < codes.size(); ++i) {
+    const auto pair = DecodePairCode(codes[i]);
+    ASSERT_TRUE(pair) << codes[i];
+    EXPECT_EQ(pair->defaultVowel, defaults[i]) << codes[i];
+    EXPECT_EQ(pair->genitiveVowel, genitives[i]) << codes[i];
+  }
+  for (char code : {'A', 'P', '8', '1', ':', '#', '\0', '\xC5'}) EXPECT_FALSE(DecodePairCode(code)) << code;
+}
+
+}  // namespace
+}  // namespace zv
