@@ -73,7 +73,7 @@ const std::string& DictionaryBytes() {
     for (size_t i = 0; i < textWords.size(); ++i) {
       if (i % 8 != 7) words.insert(textWords[i]);
     }
-    std::normal_distribution<double> length(10.3, 2.8);
+    std::normal_distribution<double> length(10.9, 2.8);
     while (words.size() < kEntries) {
       const int n = std::clamp(static_cast<int>(length(random)), 2, 24);
       std::string word;
@@ -89,7 +89,7 @@ const std::string& DictionaryBytes() {
     bool coded = false;
     for (const auto& word : words) {
       for (char c : word) {
-        const auto* at = std::find(DictAlphabet.begin() + 1, DictAlphabet.begin() + 34, c);
+        const auto* at = std::find(DictAlphabet.begin(), DictAlphabet.end(), c);
         out.push_back(coded ? static_cast<char>(at - DictAlphabet.begin()) : c);
       }
       const char code = codes[random() % codes.size()];
