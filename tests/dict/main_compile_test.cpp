@@ -36,7 +36,7 @@ struct Expected {
   char code;
 };
 constexpr Expected kExpected[] = {
-    {"в", '0'}, {"голова", '3'}, {"замок", ':'}, {"кіт", '1'}, {"київ", '1'},
+    {"в", '0'}, {"голова", '3'}, {"замок", ':'}, {"кіт", '0'}, {"київ", '1'},
     {"мова", '1'}, {"п'ять", '1'}, {"перевеселенимися", 'A'}, {"рука", '1'}, {"руки", 'B'},
 };
 
@@ -69,7 +69,7 @@ TEST(CompileStressList, StoresLettersCodedAndTheEmptyListHasOnlyBounds) {
 }
 
 TEST(CompileStressList, BoundsStayAfterFormsThatBeginWithYa) {
-  const CompileResult r = CompileStressList("я\nя+я\nя+яя\nа\n");
+  const CompileResult r = CompileStressList("я+\nя+я\nя+яя\nа+\n");
   ASSERT_EQ(r.error, "");
   MainDictionary dictionary;
   ASSERT_EQ(dictionary.LoadFromBytes(r.bytes), 7);
@@ -98,7 +98,7 @@ TEST(DumpMainDictionary, GivesBackAListThatCompilesToTheSameBytes) {
   const CompileResult first = CompileStressList(kList);
   const DumpResult dump = DumpMainDictionary(first.bytes);
   EXPECT_EQ(dump.text,
-            "в\nголова+\nза+мок?\nкіт\nки+їв\nмо+ва\nп'ять\nперевеселенимися+?\nру+ка\nру+ки|руки+\n");
+            "в\nголова+\nза+мок?\nкіт\nки+їв\nмо+ва\nп'я+ть\nперевеселенимися+?\nру+ка\nру+ки|руки+\n");
   EXPECT_EQ(dump.unlisted, 0);
   EXPECT_EQ(CompileStressList(dump.text).bytes, first.bytes);
 }

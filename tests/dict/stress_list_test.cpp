@@ -33,7 +33,7 @@ TEST(ParseStressLine, ReadsFormsAndTheirStresses) {
       {"п'я+ть", Kind::Form, "п'ять", {{1}, false, 0}},
       {"ІЇ+Є", Kind::Form, "іїє", {{2}, false, 0}},
       {"будь-я+кий", Kind::Form, "будь-який", {{2}, false, 0}},
-      {"кіт", Kind::Form, "кіт", {{1}, false, 0}},  // one vowel, no mark
+      {"кіт", Kind::Form, "кіт", {}},                // one vowel, no mark: a clitic
       {"в", Kind::Form, "в", {}},                    // no vowel
       {"слово", Kind::Unmarked, "слово", {}},
       {"h2o", Kind::Unrepresentable, "", {}},
@@ -94,7 +94,8 @@ TEST(FormatStressLine, WritesWhatParseReadsBack) {
     EXPECT_EQ(back.stress, stress);
   }
   EXPECT_EQ(FormatStressLine(form, {{2}, false, 1}), "голо+ва|го+лова");
-  EXPECT_EQ(FormatStressLine(Cp("кіт"), {{1}, false, 0}), "кіт");
+  EXPECT_EQ(FormatStressLine(Cp("кіт"), {{1}, false, 0}), "кі+т");
+  EXPECT_EQ(FormatStressLine(Cp("не"), {}), "не");
   EXPECT_EQ(FormatStressLine(form, {{4}, false, 0}), "");  // no fourth vowel
 }
 

@@ -140,8 +140,7 @@ ListLine ParseStressLine(std::string_view utf8) {
       line.kind = line.kind == ListLine::Kind::Form ? ListLine::Kind::Unmarked : line.kind;
       return line;
     }
-    if (first.vowels == 1) line.stress.vowels = {1};
-    return line;
+    return line;  // no vowel, or a one-vowel clitic read without stress
   }
   std::vector<int> vowels = first.marks;
   std::sort(vowels.begin(), vowels.end());
@@ -166,9 +165,7 @@ std::string FormatStressLine(std::string_view form, const FormStress& stress) {
     }
     return Cp1251ToUtf8(cp);
   };
-  // A lone vowel is stressed without a mark; writing none keeps the list terse.
-  const bool implicit = stress.vowels.size() == 1 && vowelCount == 1 && !stress.more && stress.genitive == 0;
-  if (implicit || stress.vowels.empty()) return Cp1251ToUtf8(form);
+  if (stress.vowels.empty()) return Cp1251ToUtf8(form);
   if (stress.genitive != 0) return marked(stress.vowels) + "|" + marked({stress.genitive});
   return marked(stress.vowels) + (stress.more ? "?" : "");
 }
