@@ -141,7 +141,9 @@ std::string Cp1251ToUtf8(std::string_view text) {
 }
 
 std::string DecodeUserText(std::string_view bytes) {
-  return IsValidUtf8(bytes) ? Utf8ToCp1251(bytes) : std::string(bytes);
+  if (!IsValidUtf8(bytes)) return std::string(bytes);
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);  // a byte-order mark is no text
+  return Utf8ToCp1251(bytes);
 }
 
 }  // namespace zv

@@ -37,6 +37,7 @@ TEST(UnicodeCp1251, UserTextIsUtf8WhenValidElseCp1251) {
   EXPECT_FALSE(IsValidUtf8("\xC0\x80"));  // overlong
   EXPECT_EQ(DecodeUserText("мова"), "\xEC\xEE\xE2\xE0");
   EXPECT_EQ(DecodeUserText("\xEC\xEE\xE2\xE0"), "\xEC\xEE\xE2\xE0");
+  EXPECT_EQ(DecodeUserText("\xEF\xBB\xBFмова"), "\xEC\xEE\xE2\xE0");
 }
 
 }  // namespace
