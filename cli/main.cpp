@@ -10,6 +10,7 @@
 #include "cli/options.h"
 #include "cli/output_file.h"
 #include "engine/export_walk.h"
+#include "engine/sdl_audio_device.h"
 #include "engine/speech_system.h"
 #include "frontend/unicode_cp1251.h"
 #include "frontend/whole_file.h"
@@ -122,6 +123,13 @@ int Run(const Options& o) {
   system.SelectVoice(o.voice);
   system.SetSpeed(o.speed);
 
+  std::optional<SdlAudioDevice> device;
+  if (o.play) {
+    device.emplace();
+    if (!device->Open()) return Fail("no audio device: " + device->openError());
+    system.SetDevice(&*device);
+  }
+
   std::optional<OutputFile> wav;
   if (!o.wavFile.empty()) {
     wav.emplace(o.wavFile);
@@ -140,7 +148,7 @@ int Run(const Options& o) {
     const RoadData road = system.road();
     for (std::string_view line : SplitLines(text)) PrintStep(step, step.stageName, step.run(line, road));
   } else {
-    SayListener listener(system, o.trace, wav.has_value());
+    SayListener listener(system, o.trace, wav.has_value() || device.has_value());
     WalkExportRange(text, 0, text.size(), system.road(), listener);
   }
 

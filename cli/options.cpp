@@ -52,12 +52,14 @@ Parsed ParseOptions(const std::vector<std::string>& args) {
       o.text.push_back(a);
     }
   }
-  if (o.play) return fail("--play is not available in this build");
+  if (o.play && !o.wavFile.empty()) return fail("-w and --play exclude each other");
   if (o.append && o.wavFile.empty()) return fail("--append needs -w");
   if (o.trace && !o.stage.empty()) return fail("--trace and --stage exclude each other");
   if (!o.stage.empty() && o.stage != "speak" && !o.wavFile.empty()) return fail("-w works with --stage speak only");
+  if (!o.stage.empty() && o.stage != "speak" && o.play) return fail("--play works with --stage speak only");
   if (!o.inputFile.empty() && !o.text.empty()) return fail("give either -f FILE or TEXT, not both");
-  if (o.stage.empty() && !o.trace && o.wavFile.empty()) return fail("nothing to do: give -w, --trace or --stage");
+  if (o.stage.empty() && !o.trace && o.wavFile.empty() && !o.play)
+    return fail("nothing to do: give -w, --play, --trace or --stage");
   result.options = std::move(o);
   return result;
 }

@@ -11,11 +11,10 @@ namespace {
 void SendLine(std::string& line, const RoadData& road, WalkListener& listener) {
   const size_t gathered = line.size();
   line += ' ';
-  for (const RoadStep& step : LineRoad()) {
-    if (!step.frontEnd && gathered < 2) return;  // too short: carried into the next line
-    line = step.run(line, road);
-    listener.StepDone(step, line);
-  }
+  const StepDone done = [&](const RoadStep& step, std::string_view result) { listener.StepDone(step, result); };
+  RunFrontEnd(line, road, done);
+  if (gathered < 2) return;  // too short: the front end's result is carried into the next line
+  RunToCodes(line, road, done);
   listener.Speak(line);
   line.clear();
 }

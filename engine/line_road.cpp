@@ -21,9 +21,21 @@ const std::array<RoadStep, 6> kRoad = {{
     {"codes", "transcribe", false, true, [](std::string_view t, const RoadData&) { return Transcribe(t); }},
 }};
 
+void RunSteps(bool frontEnd, std::string& line, const RoadData& data, const StepDone& done) {
+  for (const RoadStep& step : kRoad) {
+    if (step.frontEnd != frontEnd) continue;
+    line = step.run(line, data);
+    if (done) done(step, line);
+  }
+}
+
 }  // namespace
 
 std::span<const RoadStep> LineRoad() { return kRoad; }
+
+void RunFrontEnd(std::string& line, const RoadData& data, const StepDone& done) { RunSteps(true, line, data, done); }
+
+void RunToCodes(std::string& line, const RoadData& data, const StepDone& done) { RunSteps(false, line, data, done); }
 
 const RoadStep* FindStage(std::string_view stageName) {
   const auto it = std::find_if(kRoad.begin(), kRoad.end(), [&](const RoadStep& s) { return s.stageName == stageName; });

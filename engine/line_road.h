@@ -2,6 +2,7 @@
 // named steps that every walker follows in order.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,15 @@ struct RoadStep {
 
 // symbols, numbers, latin, clean, then stress and transcription.
 std::span<const RoadStep> LineRoad();
+
+// Called after each step with its result.
+using StepDone = std::function<void(const RoadStep& step, std::string_view result)>;
+
+// The walkers' two halves of the road, each step's result replacing the line:
+// the front end, which every gathered line goes through, and the steps after
+// it, which leave the code string of a line that is spoken.
+void RunFrontEnd(std::string& line, const RoadData& data, const StepDone& done = {});
+void RunToCodes(std::string& line, const RoadData& data, const StepDone& done = {});
 
 // The step of that stage name, or nullptr.
 const RoadStep* FindStage(std::string_view stageName);

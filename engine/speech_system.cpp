@@ -13,7 +13,8 @@ StartupCounts SpeechSystem::LoadDataFolder(const std::filesystem::path& folder) 
   counts.englishLines = english_.Load(folder);
   voice_ = kVoiceAtStart;
   speed_ = kSpeedAtStart;
-  voiceData_.LoadVoice(folder, voice_);
+  std::lock_guard speaker(speaker_);
+  LoadSelectedVoice();
   concatenator_.FillWeights();
   return counts;
 }
@@ -21,19 +22,43 @@ StartupCounts SpeechSystem::LoadDataFolder(const std::filesystem::path& folder) 
 void SpeechSystem::SelectVoice(char n) {
   if (!IsVoiceName(n)) return;
   voice_ = n;
-  voiceData_.LoadVoice(dataFolder_, n);
+  std::unique_lock speaker(speaker_, std::try_to_lock);
+  if (speaker) {
+    LoadSelectedVoice();
+  } else {
+    voiceChosen_ = true;  // the voice data must not change under a line being joined
+  }
+}
+
+void SpeechSystem::LoadSelectedVoice() {
+  voiceChosen_ = false;
+  loadedVoice_ = voice_;
+  voiceData_.LoadVoice(dataFolder_, loadedVoice_);
 }
 
 void SpeechSystem::SetSpeed(int speed) {
   if (speed >= 1 && speed <= 9) speed_ = speed;
 }
 
-int SpeechSystem::SpeakCodes(std::string_view codes) {
-  const int t = concatenator_.Join(codes, voiceData_, voice_, speed_);
+int SpeechSystem::SpeakCodes(std::string_view codes, std::stop_token stop) {
+  std::lock_guard speaker(speaker_);
+  return Speak(codes, stop);
+}
+
+bool SpeechSystem::TrySpeakCodes(std::string_view codes) {
+  std::unique_lock speaker(speaker_, std::try_to_lock);
+  if (!speaker) return false;
+  Speak(codes, {});
+  return true;
+}
+
+int SpeechSystem::Speak(std::string_view codes, std::stop_token stop) {
+  if (voiceChosen_) LoadSelectedVoice();
+  const int t = concatenator_.Join(codes, voiceData_, loadedVoice_, speed_);
   if (exportFile_) {
     exportOk_ = AppendToExportFile(*exportFile_, header_, concatenator_.samples()) && exportOk_;
-  } else if (output_) {
-    output_->Play(concatenator_.samples());
+  } else if (device_) {
+    device_->Play(concatenator_.samples(), stop);
   }
   return t;
 }
@@ -60,13 +85,20 @@ bool SpeechSystem::ExportRange(std::string_view text, size_t begin, size_t end, 
 }
 
 void SpeechSystem::StartExport(const std::filesystem::path& file) {
+  std::lock_guard speaker(speaker_);
   exportFile_ = file;
   exportOk_ = true;
 }
 
 bool SpeechSystem::FinishExport() {
+  std::lock_guard speaker(speaker_);
   exportFile_.reset();
   return exportOk_;
+}
+
+bool SpeechSystem::exporting() const {
+  std::lock_guard speaker(speaker_);
+  return exportFile_.has_value();
 }
 
 }  // namespace zv

@@ -2,12 +2,16 @@
 // the speaker and the WAV export. One instance per program, a fresh one per test.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string_view>
 
+#include "engine/audio_device.h"
 #include "engine/concatenation.h"
 #include "engine/line_road.h"
 #include "engine/voice.h"
@@ -23,13 +27,6 @@ struct StartupCounts {
   int mainEntries = 0;
   int corrWords = 0;
   int englishLines = 0;
-};
-
-// Where the samples of a line go when no export runs.
-class SampleOutput {
- public:
-  virtual ~SampleOutput() = default;
-  virtual void Play(std::span<const uint8_t> samples) = 0;
 };
 
 class SpeechSystem {
@@ -49,19 +46,32 @@ class SpeechSystem {
   char voice() const { return voice_; }
   int speed() const { return speed_; }
   // Makes n the current voice and loads its files; a voice that cannot be
-  // read is still current, with the data that was not read unchanged.
+  // read is still current, with the data that was not read unchanged. While
+  // a line is being spoken the files are loaded as the next line begins, so
+  // the caller never waits for the line.
   void SelectVoice(char n);
   void SetSpeed(int speed);
 
-  void SetOutput(SampleOutput* output) { output_ = output; }
+  // The echo of keys and hints; off at start-up.
+  bool echo() const { return echo_; }
+  void SetEcho(bool on) { echo_ = on; }
 
-  // Speaks one code string into the export file or the output; returns T.
-  int SpeakCodes(std::string_view codes);
+  // Where lines are played when no export runs; set once at start-up.
+  void SetDevice(AudioDevice* device) { device_ = device; }
+  AudioDevice* device() const { return device_; }
+
+  // Speaks one code string into the export file or the device; returns T.
+  // There is one speaker: a call waits while another one speaks. A requested
+  // stop ends the playing at once.
+  int SpeakCodes(std::string_view codes, std::stop_token stop = {});
+  // The same, but nothing is spoken (false) while the speaker is busy.
+  bool TrySpeakCodes(std::string_view codes);
   std::span<const uint8_t> lastSamples() const { return concatenator_.samples(); }
 
   // Speaks positions [begin, end) of the text into the file, appending to it
   // when it exists. Voice markup changes the current voice for good.
-  // False when the file could not be written.
+  // False when the file could not be written. A reading must be stopped
+  // first: the export waits for the speaker.
   bool ExportRange(std::string_view text, size_t begin, size_t end, const std::filesystem::path& file,
                    const std::function<void(char)>& onVoiceSwitched = {});
 
@@ -69,19 +79,29 @@ class SpeechSystem {
   void StartExport(const std::filesystem::path& file);
   // Ends the export; false when any line could not be written.
   bool FinishExport();
-  bool exporting() const { return exportFile_.has_value(); }
+  bool exporting() const;
 
  private:
+  // With the speaker held.
+  int Speak(std::string_view codes, std::stop_token stop);
+  void LoadSelectedVoice();
+
   std::filesystem::path dataFolder_;
   HeaderTemplate header_;
   MainDictionary main_;
   CorrDictionary corr_;
   EnglishDictionary english_;
+  std::atomic<char> voice_ = kVoiceAtStart;
+  std::atomic<int> speed_ = kSpeedAtStart;
+  std::atomic<bool> echo_ = false;
+  AudioDevice* device_ = nullptr;
+
+  // The speaker: what one SpeakCodes at a time uses.
+  mutable std::mutex speaker_;
   VoiceData voiceData_;
+  char loadedVoice_ = kVoiceAtStart;    // the voice voiceData_ holds
+  std::atomic<bool> voiceChosen_ = false;  // a voice chosen while the speaker was busy
   Concatenator concatenator_;
-  char voice_ = kVoiceAtStart;
-  int speed_ = kSpeedAtStart;
-  SampleOutput* output_ = nullptr;
   std::optional<std::filesystem::path> exportFile_;  // set while an export runs
   bool exportOk_ = true;
 };
