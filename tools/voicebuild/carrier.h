@@ -1,0 +1,21 @@
+// Carrier utterances: the two sounds of a pair side by side in a neutral word.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zv::voicebuild {
+
+struct Carrier {
+  std::vector<int> codes;  // every sound of the word, as phonetic codes
+  size_t first = 0;        // index of the pair's first code in codes
+  std::string phonemes;    // the word in espeak-ng's phoneme notation
+};
+
+// The carrier of a pair; the pause code stands for the word's start (as
+// first) or its end (as second) and has no entry in codes. Every word
+// carries one stress: the pair's own stressed vowel, or a stressed "та"
+// beside the pair when it has none. Not for the pair of two pauses.
+Carrier CarrierFor(int first, int second);
+
+}  // namespace zv::voicebuild

@@ -1,0 +1,69 @@
+#include "tools/voicebuild/phoneme_table.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "engine/phonetic_codes.h"
+
+namespace zv::voicebuild {
+namespace {
+
+// espeak-ng's Ukrainian voice speaks with the Russian phoneme table; names
+// checked with `espeak-ng -v uk -X` and phoneme events. Unstressed vowels
+// carry the mark "%", which also keeps "j" + "a#" from reading as "ja#".
+// Soft consonants use
+// one-event phonemes where one exists: "n;" and "l;" split into two events and
+// lose the second one at a word end.
+constexpr std::array<EspeakPhoneme, 40> kTable{{
+    {"'A", "A", "ja", true},   // 210 stressed а
+    {"'E", "E", "E#", true},   // 211 stressed е (E# before an unstressed vowel)
+    {"'I", "I", "", true},     // 212 stressed и
+    {"'i", "i", "y", true},    // 213 stressed і (espeak-ng says y after ж)
+    {"'o", "o", "", true},     // 214 stressed о
+    {"'u", "u", "", true},     // 215 stressed у
+    {"d;", "d;", "", true},    // 216 дь
+    {"z;", "z;", "", true},    // 217 зь
+    {"l^", "l^", "", true},    // 218 ль
+    {"n^", "n^", "", true},    // 219 нь
+    {"r;", "r", "", true},     // 220 рь (its ";" event may follow)
+    {"s;", "s;", "", false},   // 221 сь
+    {"t;", "t;", "", false},   // 222 ть
+    {"ts;", "ts", "", false},  // 223 ць (its ";" event may follow)
+    {"%a#", "a#", "", true},   // 224 а ("a" turns into и or я after soft consonants)
+    {"b", "b", "", true},      // 225 б
+    {"v", "v", "", true},      // 226 в
+    {"h", "h", "", false},     // 227 г
+    {"d", "d", "", true},      // 228 д
+    {"%E", "E", "E#", true},   // 229 е
+    {"Z", "Z", "", true},      // 230 ж
+    {"z", "z", "", true},      // 231 з
+    {"%I", "I", "", true},     // 232 и
+    {"j", "j", "", true},      // 233 й
+    {"k", "k", "", false},     // 234 к
+    {"l", "l", "", true},      // 235 л
+    {"m", "m", "", true},      // 236 м
+    {"n", "n", "", true},      // 237 н
+    {"%o", "o", "", true},     // 238 о
+    {"p", "p", "", false},     // 239 п
+    {"r", "r", "", true},      // 240 р
+    {"s", "s", "", false},     // 241 с
+    {"t", "t", "", false},     // 242 т
+    {"%u", "u", "", true},     // 243 у
+    {"f", "f", "", false},     // 244 ф
+    {"x", "x", "", false},     // 245 х
+    {"ts", "ts", "", false},   // 246 ц
+    {"tS", "tS", "", false},   // 247 ч
+    {"S", "S", "", false},     // 248 ш
+    {"%i", "i", "y", true},    // 249 unstressed і
+}};
+
+}  // namespace
+
+bool HasPhoneme(int code) { return code >= kFirstCode && code < kPauseCode; }
+
+const EspeakPhoneme& PhonemeOf(int code) {
+  if (!HasPhoneme(code)) throw std::out_of_range("no phoneme for code " + std::to_string(code));
+  return kTable[static_cast<size_t>(code - kFirstCode)];
+}
+
+}  // namespace zv::voicebuild

@@ -1,0 +1,23 @@
+// How each phonetic code is spoken by espeak-ng's Ukrainian voice.
+#pragma once
+
+#include <string_view>
+
+namespace zv::voicebuild {
+
+struct EspeakPhoneme {
+  // Written into the carrier, stress mark included ("'A").
+  std::string_view input;
+  // The phoneme event espeak-ng reports for it, and another name its rules may
+  // give it in some contexts (unstressed a after a soft consonant becomes "ja").
+  std::string_view event;
+  std::string_view eventAlt;
+  // Periodic sound: cut into pitch periods for the speed rebuild.
+  bool voiced;
+};
+
+// The phoneme of a code 210..249; the pause and 251 have none.
+const EspeakPhoneme& PhonemeOf(int code);
+bool HasPhoneme(int code);
+
+}  // namespace zv::voicebuild

@@ -1,0 +1,136 @@
+#include "tools/voicebuild/unit_cutter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+#include "engine/phonetic_codes.h"
+#include "tools/voicebuild/phoneme_table.h"
+
+namespace zv::voicebuild {
+namespace {
+
+// Fade at a word's edge, where the unit meets silence.
+constexpr int kFade = 40;
+// How far a join point in noise or silence may move to a zero crossing.
+constexpr int kCrossingSearch = 20;
+
+SampleKind KindOf(int code) { return PhonemeOf(code).voiced ? SampleKind::kVoiced : SampleKind::kUnvoiced; }
+
+int NearestUpwardCrossing(const std::vector<float>& x, int p) {
+  for (int d = 0; d <= kCrossingSearch; ++d) {
+    for (int i : {p - d, p + d}) {
+      if (i >= 1 && i < static_cast<int>(x.size()) && x[static_cast<size_t>(i - 1)] < 0 && x[static_cast<size_t>(i)] >= 0) {
+        return i;
+      }
+    }
+  }
+  return p;
+}
+
+// The middle of a sound, at a period start when it is voiced.
+int JoinPoint(int code, const SoundSpan& span, const CarrierAudio& carrier) {
+  const int mid = (span.begin + span.end) / 2;
+  if (!PhonemeOf(code).voiced) return NearestUpwardCrossing(carrier.samples, mid);
+  const int mark = carrier.marker.MarkNear(mid);
+  if (mark >= span.end) {
+    const auto before = carrier.marker.MarksBefore(mark, span.begin);
+    return before.empty() ? mid : before.front();
+  }
+  if (mark < span.begin) {
+    const auto after = carrier.marker.MarksAfter(mark, span.end);
+    return after.empty() ? mid : after.front();
+  }
+  return mark;
+}
+
+void Append(CutUnit& unit, const std::vector<float>& x, int from, int to, SampleKind kind) {
+  if (from < 0 || to > static_cast<int>(x.size()) || from > to) throw std::runtime_error("unit outside its carrier");
+  unit.samples.insert(unit.samples.end(), x.begin() + from, x.begin() + to);
+  unit.kinds.insert(unit.kinds.end(), static_cast<size_t>(to - from), kind);
+}
+
+void AppendSilence(CutUnit& unit, int count) {
+  unit.samples.insert(unit.samples.end(), static_cast<size_t>(count), 0.0f);
+  unit.kinds.insert(unit.kinds.end(), static_cast<size_t>(count), SampleKind::kSilence);
+}
+
+// Raised-cosine fade over [begin, begin + kFade), rising or falling.
+void Fade(std::vector<float>& x, size_t begin, bool rising) {
+  for (int i = 0; i < kFade && begin + static_cast<size_t>(i) < x.size(); ++i) {
+    const double up = 0.5 - 0.5 * std::cos(std::numbers::pi * (i + 0.5) / kFade);
+    x[begin + static_cast<size_t>(i)] *= static_cast<float>(rising ? up : 1.0 - up);
+  }
+}
+
+// Carrier marks moved into the unit that starts at carrier sample `origin`.
+void AddMarks(CutUnit& unit, const std::vector<int>& marks, int origin, int shift) {
+  for (int m : marks) unit.marks.push_back(m - origin + shift);
+}
+
+void TidyMarks(CutUnit& unit, int period) {
+  std::sort(unit.marks.begin(), unit.marks.end());
+  std::vector<int> kept;
+  for (int m : unit.marks) {
+    if (m <= 0 || m >= static_cast<int>(unit.samples.size())) continue;
+    if (!kept.empty() && m - kept.back() < period / 2) continue;
+    kept.push_back(m);
+  }
+  unit.marks = std::move(kept);
+}
+
+}  // namespace
+
+CutUnit CutPair(int first, int second, const CarrierAudio& carrier, size_t at) {
+  const auto& x = carrier.samples;
+  const auto& marker = carrier.marker;
+  CutUnit unit;
+  if (first == kPauseCode) {
+    const SoundSpan& y = carrier.spans.at(at);
+    const int jy = JoinPoint(second, y, carrier);
+    AppendSilence(unit, kEdgeSilence);
+    Append(unit, x, y.begin, jy + kTail, KindOf(second));
+    Fade(unit.samples, kEdgeSilence, true);
+    if (PhonemeOf(second).voiced) {
+      AddMarks(unit, marker.MarksBefore(jy, y.begin), y.begin, kEdgeSilence);
+      AddMarks(unit, {jy}, y.begin, kEdgeSilence);
+    }
+  } else if (second == kPauseCode) {
+    const SoundSpan& s = carrier.spans.at(at);
+    const int jx = JoinPoint(first, s, carrier);
+    Append(unit, x, jx - kLead, s.end, KindOf(first));
+    Fade(unit.samples, unit.samples.size() - std::min<size_t>(kFade, unit.samples.size()), false);
+    AppendSilence(unit, kEdgeSilence);
+    if (PhonemeOf(first).voiced) {
+      AddMarks(unit, {jx}, jx - kLead, 0);
+      AddMarks(unit, marker.MarksAfter(jx, s.end), jx - kLead, 0);
+    }
+  } else {
+    const SoundSpan& s = carrier.spans.at(at);
+    const SoundSpan& y = carrier.spans.at(at + 1);
+    const int jx = JoinPoint(first, s, carrier);
+    const int jy = JoinPoint(second, y, carrier);
+    if (jx >= y.begin || jy < y.begin) throw std::runtime_error("join points out of order");
+    Append(unit, x, jx - kLead, y.begin, KindOf(first));
+    Append(unit, x, y.begin, jy + kTail, KindOf(second));
+    if (PhonemeOf(first).voiced) {
+      AddMarks(unit, {jx}, jx - kLead, 0);
+      AddMarks(unit, marker.MarksAfter(jx, s.end), jx - kLead, 0);
+    }
+    if (PhonemeOf(second).voiced) {
+      AddMarks(unit, marker.MarksBefore(jy, y.begin), jx - kLead, 0);
+      AddMarks(unit, {jy}, jx - kLead, 0);
+    }
+  }
+  TidyMarks(unit, carrier.period);
+  return unit;
+}
+
+CutUnit PausePairUnit() {
+  CutUnit unit;
+  AppendSilence(unit, kPausePair);
+  return unit;
+}
+
+}  // namespace zv::voicebuild
