@@ -1,0 +1,24 @@
+// The edge between the editor's Unicode text and the cp1251 text snapshot.
+// The editor counts a paragraph break as one character, the snapshot as two
+// (CR LF); characters map one to one otherwise.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace zv {
+
+// The editor's plain text as the snapshot: cp1251, lines ended by CR LF.
+std::string SnapshotOf(const QString& plain);
+
+// Snapshot text back as the editor's plain text.
+QString TextOfSnapshot(std::string_view snapshot);
+
+// The snapshot position of an editor position (both from 0).
+size_t SnapshotPosition(const QString& plain, int editorPosition);
+
+// A plain-text file's bytes: UTF-8 when valid, otherwise cp1251.
+QString DecodePlainFile(std::string_view bytes);
+
+}  // namespace zv

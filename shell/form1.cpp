@@ -1,0 +1,112 @@
+#include "shell/form1.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPalette>
+
+#include "shell/editor_font.h"
+#include "shell/editor_text.h"
+#include "shell/last_file.h"
+#include "shell/startup_caption.h"
+#include "shell/window_dialogs.h"
+
+namespace zv {
+
+TForm1::TForm1(SpeechSystem& speech, QWidget* parent)
+    : QMainWindow(parent),
+      Splitter1(new QSplitter(Qt::Horizontal, this)),
+      RE1(new QTextEdit(Splitter1)),
+      Image1(new QLabel(Splitter1)),
+      MM1(new QMenuBar(this)),
+      FiD1(new FindDialog(this)),
+      speech_(speech),
+      dialogs_(std::make_unique<WindowDialogs>(this)) {
+  setObjectName("Form1");
+  move(192, 7);
+  resize(621, 739);
+  setFont(WindowFont());
+
+  Splitter1->setObjectName("Splitter1");
+  Splitter1->setHandleWidth(2);
+  Splitter1->setChildrenCollapsible(false);
+  RE1->setObjectName("RE1");
+  RE1->setFont(EditorFont());
+  RE1->setLineWrapMode(QTextEdit::WidgetWidth);
+  RE1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  RE1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Reading aloud shows its line as the selection, also while the menu has the focus.
+  QPalette palette = RE1->palette();
+  palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
+  palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                   palette.color(QPalette::Active, QPalette::HighlightedText));
+  RE1->setPalette(palette);
+  RE1->installEventFilter(this);
+  Image1->setObjectName("Image1");
+  Image1->setAlignment(Qt::AlignCenter);
+  Splitter1->addWidget(RE1);
+  Splitter1->addWidget(Image1);
+  Splitter1->setSizes({609, 10});
+  setCentralWidget(Splitter1);
+
+  MM1->setObjectName("MM1");
+  MM1->setNativeMenuBar(false);  // the hint echo follows the menu's own highlight
+  setMenuBar(MM1);
+  CreateMenu();
+
+  FiD1->setObjectName("FiD1");
+  connect(FiD1, &FindDialog::find, this, &TForm1::FiD1Find);
+}
+
+bool TForm1::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) FormActivate();
+  return QMainWindow::event(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  FormCloseQuery();
+  FormClose();
+  event->accept();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // Key preview: the window sees the editor's keys before the editor does.
+  if (watched == RE1 && event->type() == QEvent::KeyPress) {
+    if (RE1KeyPress(static_cast<QKeyEvent*>(event))) return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+bool TForm1::RE1KeyPress(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape) return false;
+  RE1->setPlainText(TextOfSnapshot(textSnapshot_));
+  return true;
+}
+
+void TForm1::FormActivate() {
+  if (startedUp_) return;
+  startedUp_ = true;
+  StartUp();
+}
+
+void TForm1::StartUp() {
+  std::error_code ec;
+  dataFolder_ = std::filesystem::current_path(ec);
+  dialogs_->SetOpenFolder(QString::fromStdString(dataFolder_.string()));
+  setWindowTitle(StartupCaption(speech_.LoadDataFolder(dataFolder_)));
+  lastFileName_ = QString::fromStdString(ReadLastFile(dataFolder_));
+  lastopm->setText(QString(lastFileName_).replace('&', "&&"));
+}
+
+bool TForm1::FormCloseQuery() {
+  if (speech_.corrDictionary().CorrChanged() && dialogs_->AskYesNo("Зберегти зміни в СловКор?")) {
+    speech_.corrDictionary().SaveCorrDictionary(dataFolder_);
+  }
+  stopmClick();
+  return true;
+}
+
+void TForm1::FormClose() {
+  if (startedUp_) WriteLastFile(dataFolder_, lastFileName_.toStdString());
+}
+
+}  // namespace zv

@@ -1,0 +1,79 @@
+// The file commands of the "Текст" menu, Help and About.
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "frontend/whole_file.h"
+#include "shell/editor_text.h"
+#include "shell/form1.h"
+#include "shell/last_file.h"
+#include "shell/rtf_reader.h"
+#include "shell/rtf_writer.h"
+
+namespace zv {
+namespace {
+
+std::filesystem::path PathOf(const QString& name) { return std::filesystem::path(name.toStdString()); }
+
+}  // namespace
+
+bool TForm1::LoadFile(const QString& path) {
+  const auto bytes = ReadWholeFile(PathOf(path));
+  if (!bytes) return false;
+  if (LooksLikeRtf(*bytes)) {
+    ReadRtf(*bytes, *RE1->document());
+  } else {
+    RE1->setPlainText(DecodePlainFile(*bytes));
+  }
+  return true;
+}
+
+void TForm1::openmClick() {
+  const auto choice = dialogs_->ChooseOpen();
+  if (!choice) return;
+  // The name is kept even when the file cannot be read.
+  lastFileName_ = choice->path;
+  if (!LoadFile(choice->path)) {
+    dialogs_->ShowError("Cannot open file " + choice->path);
+    return;
+  }
+  const TextPath split = SplitTextPath(choice->path.toStdString());
+  textFolder_ = QString::fromStdString(split.folder);
+  textName_ = QString::fromStdString(split.name);
+  setWindowTitle(choice->path);
+  if (choice->filter == 3) StripTagsOfEditor();
+}
+
+void TForm1::lastopmClick() {
+  if (lastFileName_.isEmpty()) return;
+  if (!LoadFile(lastFileName_)) {
+    dialogs_->ShowError("Cannot open file " + lastFileName_);
+    return;
+  }
+  textFolder_ = QString::fromStdString(SplitTextPath(lastFileName_.toStdString()).folder);
+}
+
+void TForm1::sttfmClick() {
+  const QString plain = RE1->toPlainText();
+  textSnapshot_ = SnapshotOf(plain);
+  const auto name = dialogs_->ChooseSave();
+  if (!name) return;
+  // The file is UTF-8, so characters outside cp1251 are kept.
+  const QByteArray bytes = QString(plain).replace('\n', "\r\n").toUtf8();
+  WriteFileAtomically(PathOf(*name + ".txt"), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+void TForm1::savmClick() {
+  const auto name = dialogs_->ChooseSave();
+  if (!name) return;
+  if (!WriteFileAtomically(PathOf(*name), WriteRtf(*RE1->document()))) {
+    dialogs_->ShowError("Cannot create file " + *name);
+  }
+}
+
+void TForm1::helpmClick() {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString((dataFolder_ / "Zvuch.html").string())));
+}
+
+void TForm1::aboutpmClick() { dialogs_->ShowAbout(); }
+
+}  // namespace zv

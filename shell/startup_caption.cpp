@@ -1,0 +1,12 @@
+#include "shell/startup_caption.h"
+
+namespace zv {
+
+QString StartupCaption(const StartupCounts& counts) {
+  return QString("Звучайка      СловНаг %1     СловКор %2     EDic %3")
+      .arg(counts.mainEntries)
+      .arg(counts.corrWords)
+      .arg(counts.englishLines);
+}
+
+}  // namespace zv

@@ -1,0 +1,38 @@
+#include "shell/editor_text.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/text.h"
+
+namespace zv {
+namespace {
+
+using test::Cp;
+
+TEST(EditorText, SnapshotHasCrLfAndComesBack) {
+  const QString plain = QString::fromUtf8("перший\nдругий п’ять\n");
+  const std::string snapshot = SnapshotOf(plain);
+  EXPECT_EQ(snapshot, Cp("перший\r\nдругий п'ять\r\n"));
+  EXPECT_EQ(TextOfSnapshot(Cp("a\r\nб\r\n")), QString::fromUtf8("a\nб\n"));
+}
+
+TEST(EditorText, PositionsCountAParagraphBreakAsTwo) {
+  const QString plain = QString::fromUtf8("ab\nвг\n\nx") + QString::fromUcs4(U"\U0001F600") + "y";
+  struct Case {
+    int editor;
+    size_t snapshot;
+  };
+  const Case cases[] = {{0, 0}, {2, 2}, {3, 4}, {5, 6}, {6, 8}, {7, 10}, {8, 11}, {10, 12}, {11, 13}, {99, 13}, {-1, 0}};
+  for (const auto& c : cases) EXPECT_EQ(SnapshotPosition(plain, c.editor), c.snapshot) << c.editor;
+  // The snapshot holds one byte per character.
+  EXPECT_EQ(SnapshotOf(plain).size(), 13u);
+}
+
+TEST(EditorText, PlainFilesAreUtf8WhenValidOtherwiseCp1251) {
+  EXPECT_EQ(DecodePlainFile("\xD0\xBC\xD0\xB0"), QString::fromUtf8("ма"));
+  EXPECT_EQ(DecodePlainFile(Cp("мама")), QString::fromUtf8("мама"));
+  EXPECT_EQ(DecodePlainFile("plain"), QString("plain"));
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,77 @@
+// The main window over a data folder in a temporary directory, with dialogs
+// that answer what the test has set.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <deque>
+#include <filesystem>
+
+#include "shell/form1.h"
+#include "tests/support/text.h"
+
+namespace zv::test {
+
+struct FakeDialogs : Dialogs {
+  std::deque<OpenChoice> opens;  // nothing left: cancelled
+  std::deque<QString> saves;
+  std::optional<QFont> font;
+  bool answer = false;
+  QStringList questions;
+  QStringList errors;
+  int abouts = 0;
+  QString openFolder;
+
+  std::optional<OpenChoice> ChooseOpen() override {
+    if (opens.empty()) return std::nullopt;
+    std::optional<OpenChoice> choice(std::in_place, opens.front());
+    opens.pop_front();
+    return choice;
+  }
+  std::optional<QString> ChooseSave() override {
+    if (saves.empty()) return std::nullopt;
+    std::optional<QString> name(std::in_place, saves.front());
+    saves.pop_front();
+    return name;
+  }
+  std::optional<QFont> ChooseFont() override { return font; }
+  bool AskYesNo(const QString& question) override {
+    questions << question;
+    return answer;
+  }
+  void ShowError(const QString& message) override { errors << message; }
+  void ShowAbout() override { ++abouts; }
+  void SetOpenFolder(const QString& folder) override { openFolder = folder; }
+};
+
+// Runs the test in the data folder, as the program runs in its working directory.
+class WindowTest : public ::testing::Test {
+ protected:
+  WindowTest() : previous_(std::filesystem::current_path()) { std::filesystem::current_path(data.path()); }
+  ~WindowTest() override { std::filesystem::current_path(previous_); }
+
+  // Creates the window, shows it and lets its first activation run the start-up.
+  TForm1& Start() {
+    form = std::make_unique<TForm1>(speech);
+    auto fake = std::make_unique<FakeDialogs>();
+    dialogs = fake.get();
+    form->setDialogs(std::move(fake));
+    form->show();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get())) form->FormActivate();
+    return *form;
+  }
+
+  QString File(const std::string& name) const { return QString::fromStdString((data.path() / name).string()); }
+
+  TempDir data;
+  SpeechSystem speech;
+  std::unique_ptr<TForm1> form;
+  FakeDialogs* dialogs = nullptr;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+}  // namespace zv::test
