@@ -1,9 +1,7 @@
 #!/bin/sh
-# Builds Звучайка with its default data folder and speaks a sample text.
+# Builds Звучайка with its default data folder and opens its window there.
 set -eu
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/setup.sh" "$root/build"
 cd "$root/build/data"
-out="$root/build/sample.wav"
-"$root/build/cli/zvuchaika-say" -w "$out" -f "$root/scripts/sample.txt"
-echo "Спів записано у $out"
+exec ../shell/zvuchaika

@@ -29,6 +29,18 @@ size_t SnapshotPosition(const QString& plain, int editorPosition) {
   return position;
 }
 
+int EditorPosition(const QString& plain, size_t snapshotPosition) {
+  const int n = static_cast<int>(plain.size());
+  size_t position = 0;
+  int i = 0;
+  while (i < n && position < snapshotPosition) {
+    const QChar c = plain[i++];
+    position += c == QLatin1Char('\n') ? 2 : 1;
+    if (c.isHighSurrogate() && i < n && plain[i].isLowSurrogate()) ++i;
+  }
+  return i;
+}
+
 QString DecodePlainFile(std::string_view bytes) {
   if (IsValidUtf8(bytes)) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
   return QString::fromStdString(Cp1251ToUtf8(bytes));

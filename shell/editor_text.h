@@ -18,6 +18,10 @@ QString TextOfSnapshot(std::string_view snapshot);
 // The snapshot position of an editor position (both from 0).
 size_t SnapshotPosition(const QString& plain, int editorPosition);
 
+// The editor position of a snapshot position; one inside a line break is
+// taken past it, one beyond the text to its end.
+int EditorPosition(const QString& plain, size_t snapshotPosition);
+
 // A plain-text file's bytes: UTF-8 when valid, otherwise cp1251.
 QString DecodePlainFile(std::string_view bytes);
 

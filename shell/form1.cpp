@@ -4,9 +4,11 @@
 #include <QKeyEvent>
 #include <QPalette>
 
+#include "engine/sdl_audio_device.h"
 #include "shell/editor_font.h"
 #include "shell/editor_text.h"
 #include "shell/last_file.h"
+#include "shell/plain_text.h"
 #include "shell/startup_caption.h"
 #include "shell/window_dialogs.h"
 
@@ -16,11 +18,12 @@ TForm1::TForm1(SpeechSystem& speech, QWidget* parent)
     : QMainWindow(parent),
       Splitter1(new QSplitter(Qt::Horizontal, this)),
       RE1(new QTextEdit(Splitter1)),
-      Image1(new QLabel(Splitter1)),
+      Image1(new PictureView(Splitter1)),
       MM1(new QMenuBar(this)),
       FiD1(new FindDialog(this)),
       speech_(speech),
-      dialogs_(std::make_unique<WindowDialogs>(this)) {
+      dialogs_(std::make_unique<WindowDialogs>(this)),
+      audio_(std::make_unique<SdlAudioDevice>()) {
   setObjectName("Form1");
   move(192, 7);
   resize(621, 739);
@@ -42,10 +45,12 @@ TForm1::TForm1(SpeechSystem& speech, QWidget* parent)
   RE1->setPalette(palette);
   RE1->installEventFilter(this);
   Image1->setObjectName("Image1");
-  Image1->setAlignment(Qt::AlignCenter);
   Splitter1->addWidget(RE1);
   Splitter1->addWidget(Image1);
-  Splitter1->setSizes({609, 10});
+  Splitter1->setSizes({kEditorWidthAlone, 10});
+  // A larger window widens the picture area; the editor keeps its width.
+  Splitter1->setStretchFactor(0, 0);
+  Splitter1->setStretchFactor(1, 1);
   setCentralWidget(Splitter1);
 
   MM1->setObjectName("MM1");
@@ -55,6 +60,7 @@ TForm1::TForm1(SpeechSystem& speech, QWidget* parent)
 
   FiD1->setObjectName("FiD1");
   connect(FiD1, &FindDialog::find, this, &TForm1::FiD1Find);
+  InstallEcho();
 }
 
 bool TForm1::event(QEvent* event) {
@@ -78,7 +84,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 bool TForm1::RE1KeyPress(QKeyEvent* event) {
   if (event->key() != Qt::Key_Escape) return false;
-  RE1->setPlainText(TextOfSnapshot(textSnapshot_));
+  ReplacePlainText(*RE1, TextOfSnapshot(textSnapshot_));
   return true;
 }
 
@@ -95,6 +101,7 @@ void TForm1::StartUp() {
   setWindowTitle(StartupCaption(speech_.LoadDataFolder(dataFolder_)));
   lastFileName_ = QString::fromStdString(ReadLastFile(dataFolder_));
   lastopm->setText(QString(lastFileName_).replace('&', "&&"));
+  StartSpeaking();
 }
 
 bool TForm1::FormCloseQuery() {

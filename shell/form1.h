@@ -1,6 +1,7 @@
 // Form1: the main window. The editor RE1 and the picture area Image1 in
 // Splitter1, the main menu MM1, the caption as the status line; the start-up
-// at the first activation and the last-file record at close.
+// at the first activation and the last-file record at close. Reading aloud
+// sees it as its ReadingView.
 #pragma once
 
 #include <QAction>
@@ -11,24 +12,35 @@
 #include <QSplitter>
 #include <QTextEdit>
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/audio_device.h"
+#include "engine/reading_commands.h"
+#include "engine/reading_view.h"
 #include "engine/speech_system.h"
 #include "shell/dialogs.h"
 #include "shell/find_dialog.h"
+#include "shell/picture_view.h"
 
 namespace zv {
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public ReadingView {
   Q_OBJECT
 
  public:
   explicit TForm1(SpeechSystem& speech, QWidget* parent = nullptr);
 
   void setDialogs(std::unique_ptr<Dialogs> dialogs) { dialogs_ = std::move(dialogs); }
+  // The device that the start-up opens; the SDL one unless set before.
+  void setAudioDevice(std::unique_ptr<AudioDevice> device) { audio_ = std::move(device); }
+  // Ready, reading, paused or ended; ready also before the start-up.
+  ReadingState readingState() const { return reading_ ? reading_->state() : ReadingState::Ready; }
 
   // Shell state.
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
@@ -45,6 +57,17 @@ class TForm1 : public QMainWindow {
   void FormClose();
   // True when the key was the editor's own command (Esc puts the snapshot back).
   bool RE1KeyPress(QKeyEvent* event);
+
+  // The echo of keys, characters, the layout and menu hints (form1_echo.cpp).
+  void FormKeyDown(int virtualKey);
+  void FormKeyPress(unsigned char character);
+  void RE1MouseDown(Qt::MouseButton button);
+  void RE1MouseUp(Qt::MouseButton button);
+  void SpeakHint(const QString& hint);
+  // Where the echo's code strings go (false: dropped) and where the active
+  // keyboard layout comes from; tests replace them.
+  void setEchoSpeaker(std::function<bool(std::string_view codes)> speaker) { echoSpeaker_ = std::move(speaker); }
+  void setKeyboardLayout(std::function<uint32_t()> layout) { keyboardLayout_ = std::move(layout); }
 
   // Menu commands.
   void openmClick();
@@ -85,7 +108,7 @@ class TForm1 : public QMainWindow {
   // Controls.
   QSplitter* Splitter1;
   QTextEdit* RE1;
-  QLabel* Image1;
+  PictureView* Image1;
   QMenuBar* MM1;
   FindDialog* FiD1;
 
@@ -107,6 +130,26 @@ class TForm1 : public QMainWindow {
   QAction* ascodm;
 
  protected:
+  // ReadingView, in form1_reading.cpp.
+  std::string EditorText() override;
+  EditorSelection Selection() override;
+  int LineCount() override;
+  std::string TextName() override;
+  std::filesystem::path TextFolder() override;
+  void StoreTextSnapshot(const std::string& text) override;
+  void SetSelectionBold() override;
+  void Select(size_t start, size_t length) override;
+  int CaretLine() override;
+  void SetCaption(const std::string& caption) override;
+  void HidePicture() override;
+  bool LoadPicture(const std::filesystem::path& file) override;
+  void ShowPicture() override;
+  void MaximiseWindow() override;
+  void RestoreWindow() override;
+  void SetEditorWidth(int pixels) override;
+  void SetVoiceCaption(const std::string& name) override;
+  void PostToUi(std::function<void()> task) override;
+
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -114,10 +157,18 @@ class TForm1 : public QMainWindow {
  private:
   void CreateMenu();
   void StartUp();
+  // Start-up steps 11 and 12: the audio device and the speech worker.
+  void StartSpeaking();
+  // Stops a reading under way as "Стоп" does and waits until its worker
+  // has let go of the speaker.
+  void EndReading();
   // Replaces the editor's content with the file; false when it cannot be read.
   bool LoadFile(const QString& path);
   // The editor's lines as it displays them, wrapped lines apart.
   std::vector<std::string> DisplayedLines();
+  // Connects the echo to the editor and the menu.
+  void InstallEcho();
+  void SpeakEcho(std::string_view spoken);
 
   SpeechSystem& speech_;
   std::unique_ptr<Dialogs> dialogs_;
@@ -127,6 +178,11 @@ class TForm1 : public QMainWindow {
   QString textFolder_;
   QString textName_;
   std::string textSnapshot_;
+  // The reading goes before the device it plays on.
+  std::unique_ptr<AudioDevice> audio_;
+  std::unique_ptr<ReadingCommands> reading_;
+  std::function<bool(std::string_view)> echoSpeaker_;
+  std::function<uint32_t()> keyboardLayout_;
 };
 
 }  // namespace zv

@@ -1,10 +1,7 @@
 // The editor commands and the text conversions of the "Правка" menu.
-#include <QAbstractTextDocumentLayout>
-#include <QTextBlock>
-#include <QTextLayout>
-
 #include "frontend/numbers.h"
 #include "frontend/unicode_cp1251.h"
+#include "shell/editor_lines.h"
 #include "shell/editor_text.h"
 #include "shell/form1.h"
 #include "shell/text_conversions.h"
@@ -76,22 +73,12 @@ void TForm1::Dos1Click() {
 }
 
 std::vector<std::string> TForm1::DisplayedLines() {
-  QTextDocument* document = RE1->document();
+  const QString text = RE1->document()->toRawText();  // keeps the line separators
   std::vector<std::string> lines;
-  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-    document->documentLayout()->blockBoundingRect(block);  // lays the block out
-    const QString text = block.text();
-    const QTextLayout* layout = block.layout();
-    if (!layout || layout->lineCount() == 0) {
-      lines.push_back(text.toStdString());
-      continue;
-    }
-    for (int i = 0; i < layout->lineCount(); ++i) {
-      const QTextLine line = layout->lineAt(i);
-      QString shown = text.mid(line.textStart(), line.textLength());
-      if (shown.endsWith(QChar(QChar::LineSeparator))) shown.chop(1);
-      lines.push_back(shown.toStdString());
-    }
+  for (const DisplayedLine& line : LayOutLines(*RE1->document())) {
+    QString shown = text.mid(line.start, line.length);
+    if (shown.endsWith(QChar(QChar::LineSeparator))) shown.chop(1);
+    lines.push_back(shown.toStdString());
   }
   return lines;
 }

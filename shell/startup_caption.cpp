@@ -9,4 +9,8 @@ QString StartupCaption(const StartupCounts& counts) {
       .arg(counts.englishLines);
 }
 
+QString WithoutSound(const QString& caption, const std::string& reason) {
+  return caption + "     Без звуку: " + QString::fromStdString(reason);
+}
+
 }  // namespace zv

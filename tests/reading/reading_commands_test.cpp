@@ -15,21 +15,6 @@ namespace {
 using namespace std::chrono_literals;
 using Events = std::vector<std::string>;
 
-// Every pair of the voice is one unit of 100 samples: the voice is heard in them.
-void WriteVoice(const test::TempDir& dir, char voice, uint8_t base) {
-  std::string unit;
-  for (int j = 0; j < 100; ++j) unit += static_cast<char>(base + j % 7);
-  test::TinyVoice tiny;
-  tiny.Add(kFirstCode, kFirstCode, voice == '1' ? test::Voice1Unit({{1, unit, {}}}) : unit);
-  const int32_t length = static_cast<int32_t>(tiny.sd2f().size());
-  for (int a = kFirstCode; a <= kLastCode; ++a)
-    for (int b = kFirstCode; b <= kLastCode; ++b) tiny.SetEntry(a, b, 0, length);
-  const std::string folder = std::string("snf") + voice;
-  dir.Write(folder + "/sd2f", tiny.sd2f());
-  dir.Write(folder + "/ip2f", tiny.ip2f());
-  dir.Write(folder + "/lp2f", tiny.lp2f());
-}
-
 constexpr uint8_t kVoice1 = 40;
 constexpr uint8_t kVoice3 = 200;
 
@@ -37,8 +22,8 @@ constexpr uint8_t kVoice3 = 200;
 class Rig {
  public:
   explicit Rig(AudioDevice& device, bool queuedUi = false) : view(queuedUi) {
-    WriteVoice(dir, '1', kVoice1);
-    WriteVoice(dir, '3', kVoice3);
+    test::WriteVoice(dir, '1', kVoice1);
+    test::WriteVoice(dir, '3', kVoice3);
     system.LoadDataFolder(dir.path());
     system.SetDevice(&device);
     view.textFolder = dir.path();

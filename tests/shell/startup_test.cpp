@@ -78,6 +78,7 @@ TEST_F(StartupTest, CloseAsksToSaveAChangedCorrectionDictionary) {
     auto* asked = fake.get();
     asked->answer = answer;
     window.setDialogs(std::move(fake));
+    window.setAudioDevice(std::make_unique<test::InstantDevice>());
     window.FormActivate();
     ASSERT_EQ(fresh.corrDictionary().AddFromSelection(Cp("мо'ва")), AddStatus::Inserted);
     window.close();

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "shell/form1.h"
+#include "tests/support/reading_fakes.h"
 #include "tests/support/text.h"
 
 namespace zv::test {
@@ -51,9 +52,11 @@ class WindowTest : public ::testing::Test {
   WindowTest() : previous_(std::filesystem::current_path()) { std::filesystem::current_path(data.path()); }
   ~WindowTest() override { std::filesystem::current_path(previous_); }
 
-  // Creates the window, shows it and lets its first activation run the start-up.
-  TForm1& Start() {
+  // Creates the window, shows it and lets its first activation run the
+  // start-up, which opens the device: by default one that plays at once.
+  TForm1& Start(std::unique_ptr<AudioDevice> device = std::make_unique<InstantDevice>()) {
     form = std::make_unique<TForm1>(speech);
+    form->setAudioDevice(std::move(device));
     auto fake = std::make_unique<FakeDialogs>();
     dialogs = fake.get();
     form->setDialogs(std::move(fake));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/phonetic_codes.h"
+#include "tests/support/text.h"
 
 namespace zv::test {
 
@@ -86,6 +87,22 @@ inline std::string Frames(int count, int length, int base) {
   std::string out;
   for (int j = 1; j <= count; ++j) out += std::string(static_cast<size_t>(length), static_cast<char>(base + j));
   return out;
+}
+
+// Writes voice "1".."3" into the data folder with every pair one unit of 100
+// samples around base: the voice is heard in them.
+inline void WriteVoice(const TempDir& dir, char voice, uint8_t base) {
+  std::string unit;
+  for (int j = 0; j < 100; ++j) unit += static_cast<char>(base + j % 7);
+  TinyVoice tiny;
+  tiny.Add(kFirstCode, kFirstCode, voice == '1' ? Voice1Unit({{1, unit, {}}}) : unit);
+  const int32_t length = static_cast<int32_t>(tiny.sd2f().size());
+  for (int a = kFirstCode; a <= kLastCode; ++a)
+    for (int b = kFirstCode; b <= kLastCode; ++b) tiny.SetEntry(a, b, 0, length);
+  const std::string folder = std::string("snf") + voice;
+  dir.Write(folder + "/sd2f", tiny.sd2f());
+  dir.Write(folder + "/ip2f", tiny.ip2f());
+  dir.Write(folder + "/lp2f", tiny.lp2f());
 }
 
 }  // namespace zv::test

@@ -1,0 +1,254 @@
+// The spoken echo in the real window: keys and characters from synthetic key
+// events, the layout and the character code from the editor's right button,
+// menu hints from the menu's highlight. The echo's code strings are recorded.
+#include <gtest/gtest.h>
+
+#include <QMenu>
+
+#include "engine/transcribe.h"
+#include "frontend/echo_texts.h"
+#include "frontend/numbers.h"
+#include "shell/keyboard_layout.h"
+#include "tests/shell/window_fixture.h"
+#include "tests/support/tiny_voice.h"
+
+namespace zv {
+namespace {
+
+using test::Cp;
+using Heard = std::vector<std::string>;
+
+// What the echo says for a spoken text with its stresses.
+std::string Said(std::string_view utf8) { return Transcribe(Cp(utf8)); }
+std::string SaidKey(std::string_view utf8) { return Transcribe(NumbersToWords(Cp(utf8))); }
+
+class EchoTest : public test::WindowTest {
+ protected:
+  TForm1& StartRecording(uint32_t active = kLayoutUkrainian) {
+    Start();
+    layout = active;
+    form->setEchoSpeaker([this](std::string_view codes) {
+      heard.emplace_back(codes);
+      return true;
+    });
+    form->setKeyboardLayout([this] { return layout; });
+    form->RE1->setFocus();
+    return *form;
+  }
+  void Key(Qt::Key key) { QTest::keyClick(form->RE1, key); }
+  // A key press that types the character, as the desktop delivers it.
+  void Type(const QString& text) {
+    for (const QChar c : text) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(form->RE1, &press);
+    }
+  }
+  void EchoOn() {
+    Key(Qt::Key_F8);
+    ASSERT_TRUE(speech.echo());
+    heard.clear();
+  }
+  Heard Take() { return std::exchange(heard, {}); }
+  void Caret(const QString& text, int position) {
+    form->RE1->setPlainText(text);
+    QTextCursor cursor = form->RE1->textCursor();
+    cursor.setPosition(position);
+    form->RE1->setTextCursor(cursor);
+  }
+  void RightClick() {
+    QTest::mouseClick(form->RE1->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+  }
+
+  Heard heard;
+  uint32_t layout = kLayoutUkrainian;
+};
+
+TEST_F(EchoTest, F8SwitchesTheEchoOnAloudAndOffSilently) {
+  StartRecording();
+  for (Qt::Key key : {Qt::Key_F5, Qt::Key_Control, Qt::Key_Down}) Key(key);
+  Type("а1");
+  EXPECT_TRUE(Take().empty()) << "nothing is echoed at start-up";
+
+  Key(Qt::Key_F8);
+  EXPECT_TRUE(speech.echo());
+  EXPECT_EQ(Take(), Heard{SaidKey("Еф8")});
+  Key(Qt::Key_F8);
+  EXPECT_FALSE(speech.echo());
+  Key(Qt::Key_F5);
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(EchoTest, NamesTheKeysOfTheKeyDownEcho) {
+  StartRecording();
+  EchoOn();
+  const std::pair<Qt::Key, std::string> cases[] = {
+      {Qt::Key_F5, SaidKey("Еф5")},      {Qt::Key_F12, SaidKey("Еф12")},  {Qt::Key_F2, SaidKey("Еф2")},
+      {Qt::Key_Control, Said("кОнтрол")}, {Qt::Key_Down, Said("внИз")},    {Qt::Key_Home, Said("гОум")},
+      {Qt::Key_PageDown, Said("пЕйдж дАун")}, {Qt::Key_Delete, Said("делІт")}, {Qt::Key_CapsLock, Said("кАпс лОк")},
+  };
+  for (const auto& [key, said] : cases) {
+    Key(key);
+    EXPECT_EQ(Take(), Heard{said}) << key;
+  }
+  Key(Qt::Key_Shift);
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(EchoTest, NamesTypedCharactersAndTheControlKeys) {
+  StartRecording();
+  EchoOn();
+  Type("аА1 «");
+  EXPECT_EQ(Take(), (Heard{Said("а"), Said("А"), Said("одИн"), Said("прОб")}));
+  EXPECT_EQ(form->RE1->toPlainText(), "аА1 «") << "the characters reach the editor";
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Take(), Heard{Said("Ентер")});
+  Key(Qt::Key_Backspace);
+  EXPECT_EQ(Take(), Heard{Said("забІй")});
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Take(), (Heard{Said("тАб"), Said("тАб")})) << "Tab is named on key-down and as a character";
+}
+
+TEST_F(EchoTest, TheRussianLayoutSpeaksItsLettersAsUkrainianOnes) {
+  StartRecording(kLayoutRussian);
+  EchoOn();
+  Type("еИаЕи");
+  EXPECT_EQ(Take(), (Heard{Said("є"), Said("І"), Said("а"), Said("Є"), Said("і")}));
+  layout = kLayoutUkrainian;
+  Type("еИ");
+  EXPECT_EQ(Take(), (Heard{Said("е"), Said("И")}));
+}
+
+TEST_F(EchoTest, ARightButtonPressNamesTheLayout) {
+  StartRecording();
+  RightClick();
+  EXPECT_TRUE(Take().empty()) << "echo off";
+  EchoOn();
+  const std::pair<uint32_t, Heard> cases[] = {
+      {kLayoutUkrainian, {Said("Укр")}}, {kLayoutRussian, {Said("рОс")}}, {kLayoutEnglish, {Said("лАт")}},
+      {0x04150415, {}},
+  };
+  for (const auto& [active, said] : cases) {
+    layout = active;
+    RightClick();
+    EXPECT_EQ(Take(), said) << active;
+  }
+  QTest::mouseClick(form->RE1->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(EchoTest, ARightButtonReleaseShowsTheCodeAfterTheCaret) {
+  StartRecording();
+  EXPECT_EQ(form->ascodm->text(), "Код");
+  Caret("ба\n\nв\u014B", 1);
+  RightClick();
+  EXPECT_EQ(form->ascodm->text(), "224") << "with the echo off too";
+  Caret("ба\n\nв\u014B", 2);
+  RightClick();
+  EXPECT_EQ(form->ascodm->text(), "0") << "at the end of a line";
+  Caret("ба\n\nв\u014B", 5);
+  RightClick();
+  EXPECT_EQ(form->ascodm->text(), "331") << "a character cp1251 lacks shows its Unicode value";
+  Caret("ба\n\nв\u014B", 3);
+  RightClick();
+  EXPECT_EQ(form->ascodm->text(), "331") << "an empty line keeps the last code";
+  QTest::mouseClick(form->RE1->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_EQ(form->ascodm->text(), "331");
+}
+
+TEST_F(EchoTest, SpeaksTheHintOfEveryItemTheMenuSelectionReaches) {
+  StartRecording();
+  form->textm->menuAction()->hover();
+  form->openm->hover();
+  EXPECT_TRUE(Take().empty()) << "echo off";
+  EchoOn();
+  form->openm->hover();
+  form->fp[4]->hover();
+  form->DocTxt1m->hover();
+  form->glm->menuAction()->hover();
+  EXPECT_EQ(Take(), (Heard{SaidKey("відкрИти"), SaidKey("5"), SaidKey("гОлос")}));
+}
+
+TEST_F(EchoTest, KeyboardNavigationOfTheMenuSpeaksEachHint) {
+  StartRecording();
+  EchoOn();
+  form->MM1->setActiveAction(form->fpm->menuAction());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->fpm->isVisible(); }, 2000));
+  QTest::keyClick(form->fpm, Qt::Key_Down);
+  QTest::keyClick(form->fpm, Qt::Key_Down);
+  QTest::keyClick(form->fpm, Qt::Key_Right);  // on to the next menu of the bar
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->spez->isVisible(); }, 2000));
+  QTest::keyClick(form->spez, Qt::Key_Down);
+  form->spez->close();
+  const Heard said = Take();
+  const auto contains = [&](const std::string& codes) { return std::ranges::find(said, codes) != said.end(); };
+  EXPECT_TRUE(contains(SaidKey("швИдкість")));
+  EXPECT_TRUE(contains(SaidKey("1")));
+  EXPECT_TRUE(contains(SaidKey("2")));
+  EXPECT_TRUE(contains(SaidKey("спЕц")));
+  EXPECT_TRUE(contains(SaidKey("вИділити кОльором")));
+}
+
+TEST_F(EchoTest, EscPutsBackTheTextThatAReadingTook) {
+  StartRecording();
+  EchoOn();
+  form->RE1->setPlainText("перша\nдруга");
+  form->readmClick();
+  EXPECT_FALSE(speech.echo()) << "reading switches the echo off";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->readingState() == ReadingState::Ended; }, 5000));
+  form->RE1->setHtml("<b>інше</b>");
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(form->RE1->toPlainText(), "перша\nдруга");
+  EXPECT_TRUE(Take().empty());
+
+  Key(Qt::Key_F8);  // on again after the reading
+  EXPECT_TRUE(speech.echo());
+  form->RE1->setPlainText("нове");
+  Take();
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(Take(), Heard{Said("іскЕйп")}) << "said before the text comes back";
+  EXPECT_EQ(form->RE1->toPlainText(), "перша\nдруга");
+}
+
+TEST(KeyboardLayout, TheInputLanguageNamesOneOfTheThreeLayouts) {
+  EXPECT_EQ(LayoutOfLocale(QLocale("uk_UA")), kLayoutUkrainian);
+  EXPECT_EQ(LayoutOfLocale(QLocale("ru_RU")), kLayoutRussian);
+  EXPECT_EQ(LayoutOfLocale(QLocale("en_US")), kLayoutEnglish);
+  EXPECT_EQ(LayoutOfLocale(QLocale("en_GB")), kLayoutEnglish);
+  EXPECT_EQ(LayoutOfLocale(QLocale("pl_PL")), 0u);
+  EXPECT_EQ(LayoutOfLocale(QLocale::c()), 0u);
+}
+
+// The echo through the window's own speaker: heard on the device when idle,
+// dropped at once while a line is being read.
+class EchoSpeakerTest : public test::WindowTest {
+ protected:
+  EchoSpeakerTest() { test::WriteVoice(data, '1', 40); }
+};
+
+TEST_F(EchoSpeakerTest, TheSwitchOnIsHeardAndAnEchoDuringAReadingIsDropped) {
+  auto instant = std::make_unique<test::InstantDevice>();
+  test::InstantDevice* device = instant.get();
+  Start(std::move(instant));
+  QTest::keyClick(form->RE1, Qt::Key_F8);
+  ASSERT_EQ(device->lines().size(), 1u);
+  EXPECT_GT(device->lines()[0].size(), 0u);
+  QTest::keyClick(form->RE1, Qt::Key_F8);
+  EXPECT_EQ(device->lines().size(), 1u);
+}
+
+TEST_F(EchoSpeakerTest, AnEchoDuringAReadingIsDroppedWithoutWaiting) {
+  auto clock = std::make_unique<test::FakeClockDevice>();
+  test::FakeClockDevice* device = clock.get();
+  Start(std::move(clock));
+  form->RE1->setPlainText("мама");
+  form->readmClick();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return device->WaitUntilHolding(std::chrono::milliseconds(0)); }, 5000));
+  QTest::keyClick(form->RE1, Qt::Key_F8);  // would never return if the echo waited for the line
+  EXPECT_TRUE(speech.echo());
+  EXPECT_EQ(form->readingState(), ReadingState::Reading);
+  form->stopmClick();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->readingState() == ReadingState::Ended; }, 5000));
+}
+
+}  // namespace
+}  // namespace zv

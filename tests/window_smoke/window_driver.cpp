@@ -1,0 +1,72 @@
+// Starts the program in a data folder on the X display, waits for its
+// start-up caption, takes a screenshot and closes the window as a user
+// would. Succeeds when the program then ends by itself with 0, having
+// written its last-file record.
+// Usage: window_driver PROGRAM DATA_FOLDER SCREENSHOT.png
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+#include <cstdio>
+
+#include "x11_windows.h"
+
+namespace {
+
+int Fail(const char* what) {
+  std::fprintf(stderr, "window_driver: %s\n", what);
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) return Fail("usage: window_driver PROGRAM DATA_FOLDER SCREENSHOT.png");
+  QGuiApplication app(argc, argv);
+  const QString program = QString::fromLocal8Bit(argv[1]);
+  const QString data = QString::fromLocal8Bit(argv[2]);
+  const QString screenshot = QString::fromLocal8Bit(argv[3]);
+
+  zv::test::X11Windows windows;
+  if (!windows.opened()) return Fail("no X display");
+  QProcess zvuchaika;
+  zvuchaika.setWorkingDirectory(data);
+  zvuchaika.setProcessChannelMode(QProcess::ForwardedChannels);
+  zvuchaika.start(program, {});
+  if (!zvuchaika.waitForStarted(10'000)) return Fail("the program did not start");
+
+  // The start-up runs at the first activation, which needs the focus that a
+  // window manager would give; it ends with the caption.
+  const std::string started = "Звучайка      СловНаг 0     СловКор 0     EDic 0";
+  std::string caption;
+  unsigned long window = 0;
+  for (QDeadlineTimer deadline(30'000); caption.rfind(started, 0) != 0; QThread::msleep(100)) {
+    if (deadline.hasExpired()) return Fail("no window with the start-up caption");
+    if (zvuchaika.state() == QProcess::NotRunning) return Fail("the program ended by itself");
+    window = windows.FindTitled("Звучайка", caption);
+    if (window != 0) windows.Focus(window);
+  }
+  std::printf("caption: %s\n", caption.c_str());
+  QThread::msleep(500);  // the first paint
+
+  const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(static_cast<WId>(window));
+  if (shot.isNull() || !shot.save(screenshot, "PNG")) return Fail("no screenshot");
+  std::printf("screenshot: %s (%dx%d)\n", qPrintable(screenshot), shot.width(), shot.height());
+
+  windows.RequestClose(window);
+  if (!zvuchaika.waitForFinished(10'000)) {
+    zvuchaika.kill();
+    zvuchaika.waitForFinished();
+    return Fail("the program did not close");
+  }
+  if (zvuchaika.exitStatus() != QProcess::NormalExit || zvuchaika.exitCode() != 0) {
+    return Fail("the program did not end cleanly");
+  }
+  if (!QFileInfo::exists(QDir(data).filePath("lof"))) return Fail("no last-file record was written");
+  std::printf("closed cleanly\n");
+  return 0;
+}
