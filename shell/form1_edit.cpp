@@ -4,6 +4,7 @@
 #include "shell/editor_lines.h"
 #include "shell/editor_text.h"
 #include "shell/form1.h"
+#include "shell/plain_text.h"
 #include "shell/text_conversions.h"
 
 namespace zv {
@@ -64,12 +65,12 @@ void TForm1::FiD1Find(const QString& text) {
 
 void TForm1::dtowmClick() {
   const std::string words = NumbersToWords(Utf8ToCp1251(RE1->toPlainText().toStdString()));
-  RE1->setPlainText(QString::fromStdString(Cp1251ToUtf8(words)));
+  ReplacePlainText(*RE1, QString::fromStdString(Cp1251ToUtf8(words)));
 }
 
 void TForm1::Dos1Click() {
   textSnapshot_ = SnapshotOf(RE1->toPlainText());
-  RE1->setPlainText(TextOfSnapshot(DosToWin(textSnapshot_)));
+  ReplacePlainText(*RE1, TextOfSnapshot(DosToWin(textSnapshot_)));
 }
 
 std::vector<std::string> TForm1::DisplayedLines() {
@@ -86,14 +87,14 @@ std::vector<std::string> TForm1::DisplayedLines() {
 void TForm1::DocTxt1mClick() {
   const std::string text = DisplayedLinesToText(DisplayedLines());
   textSnapshot_ = Utf8ToCp1251(text);
-  RE1->setPlainText(QString::fromStdString(text).replace("\r\n", "\n"));
+  ReplacePlainText(*RE1, QString::fromStdString(text).replace("\r\n", "\n"));
   setWindowTitle("Doc->Txt OK");
 }
 
 void TForm1::Html1Click() { RE1->selectAll(); }
 
 void TForm1::StripTagsOfEditor() {
-  RE1->setPlainText(QString::fromStdString(StripTags(RE1->toPlainText().toStdString())));
+  ReplacePlainText(*RE1, QString::fromStdString(StripTags(RE1->toPlainText().toStdString())));
 }
 
 }  // namespace zv

@@ -5,6 +5,7 @@
 #include "frontend/whole_file.h"
 #include "shell/editor_text.h"
 #include "shell/form1.h"
+#include "shell/plain_text.h"
 #include "shell/last_file.h"
 #include "shell/rtf_reader.h"
 #include "shell/rtf_writer.h"
@@ -22,7 +23,7 @@ bool TForm1::LoadFile(const QString& path) {
   if (LooksLikeRtf(*bytes)) {
     ReadRtf(*bytes, *RE1->document());
   } else {
-    RE1->setPlainText(DecodePlainFile(*bytes));
+    ReplacePlainText(*RE1, DecodePlainFile(*bytes));
   }
   return true;
 }
