@@ -76,14 +76,14 @@ size_t BlockAudioDevice::Pull(std::span<uint8_t> out) {
     if (!paused_ && !block_.empty()) {
       if (position_ < block_.size()) {
         taken = std::min(out.size(), block_.size() - position_);
-        std::memcpy(out.data(), block_.data() + position_, taken);
+        if (taken > 0) std::memcpy(out.data(), block_.data() + position_, taken);  // out may be empty, and null
         position_ += taken;
       } else {
         Release(End::Played);
       }
     }
   }
-  std::memset(out.data() + taken, 128, out.size() - taken);
+  if (taken < out.size()) std::memset(out.data() + taken, 128, out.size() - taken);
   return taken;
 }
 

@@ -40,14 +40,18 @@ class UnitReader {
 
 }  // namespace
 
-Concatenator::Concatenator() : samples_(new uint8_t[kSampleCapacity]) {}
+Concatenator::Concatenator() : samples_(new uint8_t[kSampleCapacity]) {
+  std::memset(samples_.get(), 128, kSampleCapacity);
+}
 
 void Concatenator::FillWeights() {
   for (int j = 0; j < kFadeLength; ++j) weights_[j] = j / 8.0 / 2.0;
 }
 
 int Concatenator::Join(std::string_view codes, const VoiceData& voice, char voiceName, int speed) {
-  std::memset(samples_.get(), 128, kSampleCapacity);
+  // Every sample is 128 again: a join writes no sample past its T, so only
+  // the last line's samples need it.
+  std::memset(samples_.get(), 128, static_cast<size_t>(count_));
   count_ = 0;
   speed = std::clamp(speed, 1, 9);
   for (size_t p = 0; p + 1 < codes.size(); ++p) {

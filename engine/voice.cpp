@@ -7,7 +7,9 @@
 
 namespace zv {
 
-VoiceData::VoiceData() : sound_(new uint8_t[kSoundCapacity]()) {}
+// Units are only ever read below soundSize(), so the 2 MB are not cleared:
+// only the pages a voice fills are ever touched.
+VoiceData::VoiceData() : sound_(new uint8_t[kSoundCapacity]) {}
 
 void VoiceData::LoadVoice(const std::filesystem::path& dataFolder, char n) {
   const auto folder = dataFolder / (std::string("snf") + n);

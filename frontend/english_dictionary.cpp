@@ -8,16 +8,22 @@
 namespace zv {
 
 int EnglishDictionary::Load(const std::filesystem::path& dataFolder) {
-  const auto bytes = ReadWholeFile(dataFolder / kFileName);
-  return LoadFromText(bytes ? *bytes : std::string_view());
+  auto bytes = ReadWholeFile(dataFolder / kFileName);
+  text_ = bytes ? std::move(*bytes) : std::string();
+  return IndexText();
 }
 
 int EnglishDictionary::LoadFromText(std::string_view text) {
+  text_.assign(text);
+  return IndexText();
+}
+
+int EnglishDictionary::IndexText() {
   // Positions are kept in 32 bits; a larger file is far beyond the format.
-  text = text.substr(0, std::min<std::size_t>(text.size(), UINT32_MAX));
+  const std::string_view text = std::string_view(text_).substr(0, std::min<std::size_t>(text_.size(), UINT32_MAX));
   lines_.clear();
-  const auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-  lines_.reserve(std::min<std::size_t>(breaks + 1, kCapacity));
+  // Every line but the last takes two bytes at least.
+  lines_.reserve(std::min<std::size_t>(text.size() / 2 + 1, kCapacity));
   std::size_t pos = 0;
   while (pos < text.size() && lines_.size() < kCapacity) {
     auto end = text.find('\n', pos);
@@ -31,7 +37,7 @@ int EnglishDictionary::LoadFromText(std::string_view text) {
                       static_cast<std::uint32_t>(line.size())});
     pos = next;
   }
-  text_.assign(text.substr(0, pos));
+  text_.resize(pos);
   return LineCount();
 }
 

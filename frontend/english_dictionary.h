@@ -35,6 +35,8 @@ class EnglishDictionary {
     std::uint32_t keyLength;
     std::uint32_t length;
   };
+  // Indexes the lines of text_ and drops what lies past the last one kept.
+  int IndexText();
   std::string_view Key(const Line& line) const { return {text_.data() + line.begin, line.keyLength}; }
   std::string_view Value(const Line& line) const;
 

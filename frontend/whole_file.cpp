@@ -13,6 +13,10 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, size
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   std::string bytes;
+  // One allocation for the whole file rather than one per doubling.
+  if (struct stat info{}; ::fstat(fd, &info) == 0 && info.st_size > 0) {
+    bytes.reserve(std::min(static_cast<size_t>(info.st_size), limit));
+  }
   char chunk[1 << 16];
   bool ok = true;
   while (bytes.size() < limit) {

@@ -1,6 +1,7 @@
 #include "lexicon/corr_dictionary.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -69,6 +70,29 @@ bool WriteDurably(const std::filesystem::path& path, std::string_view bytes) {
   return ::close(fd) == 0 && ok;
 }
 
+// Flushes the folder's entries (new names, renames) to the disk.
+void SyncFolder(const std::filesystem::path& folder) {
+  if (const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+// Puts the folder `from` in place of `to` in one step, `to`'s old content
+// moving to `from`. Where the file system cannot trade places, the files
+// move one by one.
+bool Exchange(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) return true;
+  if (errno == ENOENT) return ::rename(from.c_str(), to.c_str()) == 0;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(from, ec)) {
+    std::filesystem::rename(entry.path(), to / entry.path().filename(), ec);
+    if (ec) return false;
+  }
+  return !ec;
+}
+
 // The new table bytes, followed by whatever the old file held beyond them.
 std::string WithOldTail(std::string table, const std::string& old) {
   if (old.size() > table.size()) table.append(old, table.size());
@@ -117,10 +141,6 @@ int CorrDictionary::LoadFromBytes(std::string_view skf, std::string_view wif, st
 
 bool CorrDictionary::SaveCorrDictionary(const std::filesystem::path& dataFolder) const {
   std::shared_lock lock(mutex_);
-  const auto folder = dataFolder / "skfs";
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-
   std::string wif;
   wif.reserve(offsets_.size() * 4);
   for (int32_t offset : offsets_) AppendInt32(wif, offset);
@@ -131,26 +151,23 @@ bool CorrDictionary::SaveCorrDictionary(const std::filesystem::path& dataFolder)
       {"wif", WithOldTail(std::move(wif), oldWif_)},
       {"wlf", WithOldTail(std::move(wlf), oldWlf_)},
   }};
-  // All three are written aside first, so a failure leaves the old set whole.
-  bool written = true;
-  for (const auto& [name, bytes] : files) {
-    written = written && WriteDurably(folder / (std::string(name) + ".tmp"), bytes);
+  // The three files are written into a folder of their own, which then
+  // trades places with skfs in one step: a save that fails or is killed
+  // leaves the old set or the new one, never a mix.
+  const auto folder = dataFolder / "skfs";
+  const auto staging = dataFolder / "skfs.new";
+  std::error_code ec;
+  std::filesystem::create_directories(dataFolder, ec);
+  std::filesystem::remove_all(staging, ec);  // left by a save that was killed
+  bool ok = std::filesystem::create_directory(staging, ec);
+  for (const auto& [name, bytes] : files) ok = ok && WriteDurably(staging / name, bytes);
+  if (ok) {
+    SyncFolder(staging);
+    ok = Exchange(staging, folder);
   }
-  bool renamed = written;
-  for (const auto& [name, bytes] : files) {
-    const auto temporary = folder / (std::string(name) + ".tmp");
-    if (written) {
-      std::filesystem::rename(temporary, folder / name, ec);
-      renamed = renamed && !ec;
-    } else {
-      std::filesystem::remove(temporary, ec);
-    }
-  }
-  if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return renamed;
+  std::filesystem::remove_all(staging, ec);  // the old set, or what a failure left
+  SyncFolder(dataFolder);
+  return ok;
 }
 
 int CorrDictionary::Count() const {

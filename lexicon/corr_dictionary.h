@@ -40,8 +40,8 @@ class CorrDictionary {
   // The same from the three files' bytes (tests, fuzzing).
   int LoadFromBytes(std::string_view skf, std::string_view wif, std::string_view wlf);
 
-  // Writes the three files, each under a temporary name renamed into place;
-  // false when any of them could not be written (the old file stays whole).
+  // Writes the three files into skfs.new, which then trades places with skfs
+  // at once; false when they could not be written (the old set stays whole).
   bool SaveCorrDictionary(const std::filesystem::path& dataFolder) const;
 
   int Count() const;

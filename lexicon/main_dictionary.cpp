@@ -1,12 +1,42 @@
 #include "lexicon/main_dictionary.h"
 
 #include <algorithm>
+#include <bit>
 #include <fstream>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "frontend/huge_pages.h"
 
 namespace zv {
 namespace {
 
 constexpr bool IsStressByte(uint8_t b) { return b >= 0x26 && b <= 0x50; }
+
+// Calls found(p) for every stress byte at p in [from, size), in order, while
+// found returns true. The image is 18 MB: it goes sixteen bytes at a time
+// where the processor can.
+template <class Found>
+void ForEachStressByte(const uint8_t* image, size_t from, size_t size, Found found) {
+  size_t p = from;
+#if defined(__SSE2__)
+  // As signed bytes, stress bytes are 0x26..0x50 and bytes from 0x80 on are negative.
+  const __m128i below = _mm_set1_epi8(0x25);
+  const __m128i above = _mm_set1_epi8(0x51);
+  for (; p + 16 <= size; p += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(image + p));
+    const __m128i stress = _mm_and_si128(_mm_cmpgt_epi8(bytes, below), _mm_cmplt_epi8(bytes, above));
+    for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(stress)); mask != 0; mask &= mask - 1) {
+      if (!found(p + static_cast<size_t>(std::countr_zero(mask)))) return;
+    }
+  }
+#endif
+  for (; p < size; ++p) {
+    if (IsStressByte(image[p]) && !found(p)) return;
+  }
+}
 
 // Every byte's expansion. 0x39..0x40 never occur in a sound file; read as
 // "8" they make their entry behave as an absent word.
@@ -47,6 +77,7 @@ int MainDictionary::LoadMainDictionary(const std::filesystem::path& dataFolder) 
       // A file beyond the image keeps the complete entries of its first part.
       const size_t wanted = std::min(static_cast<size_t>(fileSize), kImageCapacity);
       image_ = std::make_unique_for_overwrite<uint8_t[]>(wanted);
+      PreferHugePages(image_.get(), wanted);
       in.read(reinterpret_cast<char*>(image_.get()), static_cast<std::streamsize>(wanted));
       size_ = static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0));
     }
@@ -64,18 +95,19 @@ int MainDictionary::LoadFromBytes(std::string_view bytes) {
 }
 
 void MainDictionary::Index() {
-  const uint8_t* image = image_.get();
-  // Counting first lets the table take exactly the slots the file needs.
-  size_t stresses = size_ > 1 ? static_cast<size_t>(std::count_if(image + 1, image + size_, IsStressByte)) : 0;
-  const size_t entries = std::min(stresses, static_cast<size_t>(kSlotCount - 2));
-
-  slots_.assign(entries + 2, 0);
+  // One pass; the table's room beyond the entries found is never touched.
   // The byte at offset 0 always belongs to the first entry's word.
-  size_t k = 1;
-  for (size_t p = 1; k <= entries; ++p) {
-    if (IsStressByte(image[p])) slots_[++k] = static_cast<int32_t>(p + 1);
-  }
-  count_ = static_cast<int>(entries);
+  slots_.clear();
+  slots_.shrink_to_fit();
+  slots_.reserve(std::min(size_ + 2, static_cast<size_t>(kSlotCount)));
+  PreferHugePages(slots_.data(), slots_.capacity() * sizeof(int32_t));
+  slots_.assign(2, 0);
+  ForEachStressByte(image_.get(), 1, size_, [&](size_t p) {
+    if (slots_.size() == static_cast<size_t>(kSlotCount)) return false;
+    slots_.push_back(static_cast<int32_t>(p + 1));
+    return true;
+  });
+  count_ = static_cast<int>(slots_.size()) - 2;
 }
 
 std::string MainDictionary::MainEntry(int k) const {

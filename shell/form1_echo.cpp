@@ -20,13 +20,18 @@ namespace {
 // editor, so it runs first: Esc is spoken before the snapshot comes back.
 class EchoEvents : public QObject {
  public:
-  explicit EchoEvents(TForm1* form) : QObject(form), form_(form) {}
+  // The editor is kept here: events still arrive while the window's own
+  // members are being destroyed, when form_->RE1 may no longer be read.
+  explicit EchoEvents(TForm1* form) : QObject(form), form_(form), editor_(form->RE1) {}
 
   // Keys reach the editor, the mouse its viewport; a button the editor
   // leaves alone goes on to the editor itself and is not taken twice.
   bool eventFilter(QObject* watched, QEvent* event) override {
-    const bool editor = watched == form_->RE1;
-    switch (event->type()) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+      return QObject::eventFilter(watched, event);
+    const bool editor = watched == editor_;
+    switch (type) {
       case QEvent::KeyPress: {
         if (!editor) break;
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -52,6 +57,7 @@ class EchoEvents : public QObject {
 
  private:
   TForm1* form_;
+  const QObject* editor_;
 };
 
 // The code of the character at the document position: its cp1251 byte, or

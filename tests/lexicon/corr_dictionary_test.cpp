@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "tests/lexicon/lexicon_fixtures.h"
+#include "tests/support/kill_midway.h"
 #include "tests/support/text.h"
 
 namespace zv {
@@ -214,15 +215,21 @@ TEST(CorrDictionaryTest, FailedSaveLeavesTheOldFilesWhole) {
   dir.Write("skfs/skf", files.skf);
   dir.Write("skfs/wif", files.wif);
   dir.Write("skfs/wlf", files.wlf);
-  std::filesystem::create_directories(dir.path() / "skfs/wlf.tmp/blocker");  // wlf cannot be written aside
   CorrDictionary dict;
   dict.LoadCorrDictionary(dir.path());
   dict.AddFromSelection(Cp("ру'ка"));
-  EXPECT_FALSE(dict.SaveCorrDictionary(dir.path()));
-  EXPECT_EQ(dir.Read("skfs/skf"), files.skf);
-  EXPECT_EQ(dir.Read("skfs/wif"), files.wif);
-  EXPECT_EQ(dir.Read("skfs/wlf"), files.wlf);
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "skfs/skf.tmp"));
+  // Writes past the limit fail, as on a full disk: skf (17 bytes), or wif (20) after it.
+  for (const rlim_t limit : {rlim_t{0}, rlim_t{18}}) {
+    SCOPED_TRACE(limit);
+    {
+      test::FileSizeLimit full(limit);
+      EXPECT_FALSE(dict.SaveCorrDictionary(dir.path()));
+    }
+    EXPECT_EQ(dir.Read("skfs/skf"), files.skf);
+    EXPECT_EQ(dir.Read("skfs/wif"), files.wif);
+    EXPECT_EQ(dir.Read("skfs/wlf"), files.wlf);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "skfs.new"));
+  }
 }
 
 TEST(CorrDictionaryTest, CorruptTablesNeverLeadOutsideTheHeap) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "tests/lexicon/lexicon_fixtures.h"
 #include "tests/support/text.h"
 
@@ -102,6 +104,29 @@ TEST(MainDictionaryTest, StressBytesWithoutACharacterReadAsAbsent) {
   EXPECT_EQ(dict.MainLookup(Cp("ва")), '8');
   EXPECT_EQ(dict.MainLookup(Cp("ба")), '1');
   EXPECT_EQ(dict.MainLookup(Cp("га")), '1');
+}
+
+// Entries end at every byte 0x26..0x50 wherever it lies, whatever bytes
+// surround it: random images of every length up to a few blocks, and of
+// bytes from the whole range.
+TEST(MainDictionaryTest, EntriesEndAtEveryStressByteOfAnyImage) {
+  std::mt19937 random(7);
+  for (size_t size = 0; size < 70; ++size) {
+    for (int round = 0; round < 20; ++round) {
+      std::string image(size, '\0');
+      for (char& c : image) c = static_cast<char>(random() % 256);
+      std::vector<size_t> ends;  // one past each stress byte
+      for (size_t p = 1; p < size; ++p) {
+        const auto b = static_cast<uint8_t>(image[p]);
+        if (b >= 0x26 && b <= 0x50) ends.push_back(p + 1);
+      }
+      MainDictionary dict;
+      ASSERT_EQ(dict.LoadFromBytes(image), static_cast<int>(ends.size())) << "size " << size;
+      for (size_t k = 0; k < ends.size(); ++k) {
+        EXPECT_EQ(dict.MainEntry(static_cast<int>(k) + 1).size(), ends[k] - (k == 0 ? 0 : ends[k - 1]));
+      }
+    }
+  }
 }
 
 TEST(MainDictionaryTest, TinyDictionariesMatchNothingSafely) {
