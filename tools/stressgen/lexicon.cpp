@@ -46,7 +46,8 @@ void Lexicon::AddListed(const std::string& word, const Stress& stress, const std
   if (fresh) {
     ++listed_;
   } else if (it->second.stress != stress) {
-    Error(where, "conflicting stress for " + Cp1251ToUtf8(word));
+    conflicts_.push_back(where + ": " + Cp1251ToUtf8(FormatEntry(word, stress)) + " against " +
+                         Cp1251ToUtf8(FormatEntry(word, it->second.stress)));
   }
 }
 
@@ -162,7 +163,12 @@ void Lexicon::ExpandLemmas() {
   std::stable_sort(endings_.begin(), endings_.end(),
                    [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
 
+  std::unordered_map<std::string, const LemmaLine*> seen;
   for (const LemmaLine& line : lemmas_) {
+    const auto [first, fresh] = seen.try_emplace(line.lemma.word, &line);
+    if (!fresh && first->second->lemma.vowels != line.lemma.vowels)
+      conflicts_.push_back(line.where + ": " + Cp1251ToUtf8(MarkVowels(line.lemma.word, line.lemma.vowels)) +
+                           " against " + first->second->where);
     const Paradigm& p = paradigms_.at(line.paradigm);
     std::map<std::string, Stress> own;  // this lemma's forms, ordered for determinism
     std::map<std::string, char> roles;
@@ -188,7 +194,16 @@ void Lexicon::ExpandLemmas() {
     const uint32_t stemBits = stemVowels >= 32 ? ~0u : (1u << stemVowels) - 1;
     const bool endingStressed = (line.lemma.vowels & ~stemBits) != 0;
     stems_.try_emplace(*stem, StemStress{endingStressed ? 0 : FirstVowel({line.lemma.vowels, 0}), p.verb});
+    if (line.secondStem && !p.verb)
+      stems_.try_emplace(line.secondStem->word,
+                         StemStress{endingStressed ? 0 : FirstVowel({line.secondStem->vowels, 0}), false});
   }
+}
+
+std::vector<std::string> Lexicon::LemmaWords() const {
+  std::vector<std::string> words;
+  for (const LemmaLine& line : lemmas_) words.push_back(line.lemma.word);
+  return words;
 }
 
 void Lexicon::Load(const std::filesystem::path& folder) {

@@ -52,6 +52,10 @@ class Lexicon {
   size_t longestRule() const { return longestRule_; }
   const std::vector<Prefix>& prefixes() const { return prefixes_; }
   const std::vector<std::string>& errors() const { return errors_; }
+  // Lemmas written twice with different stresses: the first one counts.
+  const std::vector<std::string>& conflicts() const { return conflicts_; }
+  // Every lemma line's lemma, for checks against the word list.
+  std::vector<std::string> LemmaWords() const;
   size_t listedCount() const { return listed_; }
 
  private:
@@ -74,6 +78,7 @@ class Lexicon {
   size_t longestRule_ = 0;
   std::vector<Prefix> prefixes_;
   std::vector<std::string> errors_;
+  std::vector<std::string> conflicts_;
   size_t listed_ = 0;
 };
 

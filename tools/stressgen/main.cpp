@@ -1,39 +1,80 @@
 // zvuchaika-stressgen: writes the stress list that is compiled into BSNbn.
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <string>
 
+#include "frontend/unicode_cp1251.h"
 #include "tools/stressgen/generator.h"
 
 namespace {
 
 int Usage() {
-  std::cerr << "usage: zvuchaika-stressgen --words WORDLIST --lexicon DIR --out LIST [--quiet]\n";
+  std::cerr << "usage: zvuchaika-stressgen --words WORDLIST --lexicon DIR (--out LIST [--quiet] | --check)\n"
+               "       zvuchaika-stressgen --lexicon DIR --expand \"LEMMA CLASS [STEM]\"\n";
   return 2;
+}
+
+// Reports what a writer of the lexicon should look at: conflicting entries and
+// lemmas that the word list does not know (misspelt, or not Ukrainian forms).
+int CheckLexicon(const zv::stressgen::Lexicon& lexicon, std::vector<std::string> words) {
+  for (const std::string& c : lexicon.conflicts()) std::cout << "conflict: " << c << '\n';
+  std::sort(words.begin(), words.end());
+  size_t unknown = 0;
+  for (const std::string& lemma : lexicon.LemmaWords()) {
+    if (std::binary_search(words.begin(), words.end(), lemma)) continue;
+    std::cout << "not in the word list: " << zv::Cp1251ToUtf8(lemma) << '\n';
+    ++unknown;
+  }
+  std::cout << lexicon.LemmaWords().size() << " lemmas, " << lexicon.forms().size() << " forms, "
+            << lexicon.conflicts().size() << " conflicts, " << unknown << " lemmas not in the word list\n";
+  return 0;
+}
+
+// The forms one lemma line gives with the lexicon's classes, for a writer checking a class.
+int Expand(const std::filesystem::path& lexiconDir, const std::string& line) {
+  using namespace zv::stressgen;
+  Lexicon lexicon;
+  std::ifstream classes(lexiconDir / "paradigms.txt");
+  std::string text;
+  for (int n = 1; std::getline(classes, text); ++n) lexicon.AddParadigmLine(text, "paradigms.txt:" + std::to_string(n));
+  lexicon.AddWordLine(line, "line");
+  lexicon.ExpandLemmas();
+  for (const std::string& e : lexicon.errors()) std::cerr << e << '\n';
+  std::map<std::string, Stress> sorted;
+  for (const auto& [word, form] : lexicon.forms()) sorted.emplace(word, form.stress);
+  for (const auto& [word, stress] : sorted) std::cout << zv::Cp1251ToUtf8(FormatEntry(word, stress)) << '\n';
+  return lexicon.errors().empty() ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace zv::stressgen;
-  std::string words, lexiconDir, outPath;
-  bool quiet = false;
+  std::string words, lexiconDir, outPath, expand;
+  bool quiet = false, check = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--quiet") {
       quiet = true;
+    } else if (arg == "--check") {
+      check = true;
     } else if (i + 1 < argc && arg == "--words") {
       words = argv[++i];
     } else if (i + 1 < argc && arg == "--lexicon") {
       lexiconDir = argv[++i];
+    } else if (i + 1 < argc && arg == "--expand") {
+      expand = argv[++i];
     } else if (i + 1 < argc && arg == "--out") {
       outPath = argv[++i];
     } else {
       return Usage();
     }
   }
-  if (words.empty() || lexiconDir.empty() || outPath.empty()) return Usage();
+  if (!expand.empty() && !lexiconDir.empty()) return Expand(lexiconDir, expand);
+  if (words.empty() || lexiconDir.empty() || (outPath.empty() && !check)) return Usage();
 
   const auto start = std::chrono::steady_clock::now();
   Lexicon lexicon;
@@ -46,6 +87,7 @@ int main(int argc, char** argv) {
     std::cerr << "cannot read " << words << '\n';
     return 1;
   }
+  if (check) return CheckLexicon(lexicon, ReadWordList(in));
   const auto forms = StressForms(ReadWordList(in), lexicon);
 
   // Written under a temporary name so that a failed run leaves no half list.

@@ -131,19 +131,24 @@ std::vector<GeneratedForm> ExpandLemma(const Paradigm& paradigm, const MarkedFor
   const bool endingStressed = (lemma.vowels & ~stemBits) != 0;
   const int secondMark = secondStem ? FirstVowel({secondStem->vowels, 0}) : 0;
 
-  for (const Ending& e : paradigm.endings) {
+  for (size_t i = 0; i < paradigm.endings.size(); ++i) {
+    const Ending& e = paradigm.endings[i];
     if (e.secondStem && !secondStem) continue;
-    std::string base = e.secondStem ? secondStem->word : *stem;
+    // A noun's second stem is its oblique stem (стіл/стол-, день/дн-): every form but the lemma's own.
+    const bool oblique = !paradigm.verb && secondStem && i > 0;
+    const bool onSecond = e.secondStem || oblique;
+    std::string base = onSecond ? secondStem->word : *stem;
     std::string ending = e.text;
     ApplyStemChange(e.change, base, ending);
     const int baseVowels = CountVowels(base);
-    const int mark = e.secondStem ? secondMark : stemMark;
+    const int mark = onSecond ? secondMark : stemMark;
     const int onEnding = CountVowels(ending) > 0 ? baseVowels + 1 : baseVowels;
 
     int vowel = 0;
     switch (e.mode) {
       case StressMode::Follow:
-        if (e.secondStem) vowel = mark > 0 ? mark : onEnding;
+        if (oblique) vowel = endingStressed || mark == 0 ? onEnding : mark;
+        else if (e.secondStem) vowel = mark > 0 ? mark : onEnding;
         else vowel = endingStressed ? onEnding : mark;
         break;
       case StressMode::Stem: vowel = mark > 0 ? mark : (baseVowels > 0 ? 1 : onEnding); break;
