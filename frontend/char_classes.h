@@ -47,6 +47,16 @@ constexpr bool InUpperVowelSet(char c) {
 }
 constexpr bool InVowelSet(char c) { return InLowerVowelSet(c) || InUpperVowelSet(c); }
 
+// A Latin or Cyrillic letter of cp1251.
+constexpr bool IsCp1251Letter(char c) {
+  const auto b = Byte(c);
+  return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b >= 0xC0 || b == 0xA5 || b == 0xB4 || b == 0xAA ||
+         b == 0xBA || b == 0xAF || b == 0xBF || b == 0xB2 || b == 0xB3 || b == 0xA8 || b == 0xB8;
+}
+
+// The typographic apostrophe of old cp1251 texts.
+inline constexpr char kTypographicApostrophe = '\x92';
+
 // д з л н р с т ц, lower case only.
 constexpr bool InSoftConsonantSet(char c) {
   switch (Byte(c)) {

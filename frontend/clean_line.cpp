@@ -24,6 +24,7 @@ consteval std::array<char, 256> MakeKeptBytes() {
   kept['I'] = kept['i'] = kept[0xB2] = kept[0xB3] = '\xB3';  // і
   kept[0xAF] = kept[0xBF] = '\xBF';                          // ї
   kept[0xAA] = kept[0xBA] = '\xBA';                          // є
+  kept[0xA5] = kept[0xB4] = '\xE3';                          // ґ has no sound of its own: г
   return kept;
 }
 
@@ -46,7 +47,11 @@ std::string CleanLine(std::string_view line) {
       }
       if (InPunctSet(next)) continue;
     }
-    if (const char kept = kKeptBytes[Byte(c)]; kept != 0) {
+    // п’ять in an old cp1251 text: the apostrophe, not a word break.
+    if (c == kTypographicApostrophe && i > 0 && i + 1 < line.size() && IsCp1251Letter(line[i - 1]) &&
+        IsCp1251Letter(line[i + 1])) {
+      out += '\'';
+    } else if (const char kept = kKeptBytes[Byte(c)]; kept != 0) {
       out += kept;
     } else if (!out.empty() && out.back() != ' ') {
       out += ' ';

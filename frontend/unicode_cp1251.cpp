@@ -68,13 +68,6 @@ size_t DecodeOne(std::string_view s, size_t pos, char32_t& out) {
   return len;
 }
 
-bool IsLetter(char c) {
-  const auto b = Byte(c);
-  return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b >= 0xC0 || b == 0xA5 ||
-         b == 0xB4 || b == 0xAA || b == 0xBA || b == 0xAF || b == 0xBF || b == 0xB2 ||
-         b == 0xB3 || b == 0xA8 || b == 0xB8;
-}
-
 void AppendUtf8(std::string& out, char32_t u) {
   if (u < 0x80) {
     out += static_cast<char>(u);
@@ -116,12 +109,12 @@ std::string Utf8ToCp1251(std::string_view utf8) {
     const int b = FromUnicode(cp);
     const char mapped = b >= 0 ? static_cast<char>(b) : ' ';
     if (pendingApostrophe) {
-      out.back() = IsLetter(mapped) ? '\'' : (out.back() == '\'' ? ' ' : out.back());
+      out.back() = IsCp1251Letter(mapped) ? '\'' : (out.back() == '\'' ? ' ' : out.back());
       pendingApostrophe = false;
     }
     if (cp == 0x0301) {
       out += !out.empty() && InVowelSet(out.back()) ? '\\' : ' ';
-    } else if ((cp == 0x02BC || cp == 0x2019) && !out.empty() && IsLetter(out.back())) {
+    } else if ((cp == 0x02BC || cp == 0x2019) && !out.empty() && IsCp1251Letter(out.back())) {
       // Provisionally "'" for U+02BC, 0x92 for U+2019; settled by the next character.
       out += cp == 0x2019 ? '\x92' : '\'';
       pendingApostrophe = true;

@@ -32,6 +32,7 @@ constexpr std::array<char, 256> MakeCleanTable() {
   for (int b : {0xB2, 0xB3, int{'I'}, int{'i'}}) table[b] = '\xB3';  // і
   for (int b : {0xAF, 0xBF}) table[b] = '\xBF';            // ї
   for (int b : {0xAA, 0xBA}) table[b] = '\xBA';            // є
+  for (int b : {0xA5, 0xB4}) table[b] = '\xE3';            // ґ is read as г
   return table;
 }
 constexpr std::array<char, 256> kCleanTable = MakeCleanTable();

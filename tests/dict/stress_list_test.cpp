@@ -33,6 +33,7 @@ TEST(ParseStressLine, ReadsFormsAndTheirStresses) {
       {"п'я+ть", Kind::Form, "п'ять", {{1}, false, 0}},
       {"ІЇ+Є", Kind::Form, "іїє", {{2}, false, 0}},
       {"будь-я+кий", Kind::Form, "будь-який", {{2}, false, 0}},
+      {"Ґа+нок", Kind::Form, "ганок", {{1}, false, 0}},  // looked up as the line clean-up leaves it
       {"кіт", Kind::Form, "кіт", {}},                // one vowel, no mark: a clitic
       {"в", Kind::Form, "в", {}},                    // no vowel
       {"слово", Kind::Unmarked, "слово", {}},

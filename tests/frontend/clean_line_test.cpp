@@ -26,8 +26,9 @@ TEST(CleanLine, ReducesTheLineToTheSpokenAlphabet) {
       {Cp("слово – слово"), Cp("слово, слово")},
       {Cp("мА`ма"), Cp("ма'ма")},
       {Cp("ма\\ма"), Cp("ма\\ма")},
-      {Cp("Ґанок ґ"), Cp("анок ")},
-      {Cp("п") + "\x92" + Cp("ять"), Cp("п ять")},
+      {Cp("Ґанок ґедзь"), Cp("ганок гедзь")},  // ґ is read as the nearest sound, г
+      {Cp("п") + "\x92" + Cp("ять"), Cp("п'ять")},
+      {"\x92" + Cp("так") + "\x92 " + Cp("п") + "\x92", Cp("так п ")},  // a quote, not between letters
       {Cp("«Так»"), Cp("так ")},
       {Cp("Ёлка"), Cp("лка")},
       {Cp("сыр эх ъ"), Cp("с р х ")},

@@ -31,7 +31,7 @@ TEST(CleanWordTest, KeepsLowerCaseLettersAndMarksOnly) {
       {"мо`ва", "мо'ва"},
       {"ЩЬЮЯ щьюя", "щьюящьюя"},
       {"Іі Ii Її Єє", "ііііїїєє"},
-      {"ґанок Ґава", "анокава"},
+      {"ґанок Ґава", "ганокгава"},
       {"ъыэЪЫЭ", ""},
       {"до ме'не, 12-й!\r\n", "доме'ней"},
       {"Latin word", "і"},
@@ -80,7 +80,7 @@ TEST(CorrDictionaryTest, InsertsNewWordsInOrderBetweenTheBounds) {
       {"п'я'ть", "п'ять"},      // an apostrophe after a consonant is a letter
       {"до ме'не", "домене"},   // several words run together
       {"'о'ко", "'око"},        // a mark at the first position is a letter
-      {"ґа'нок", "анок"},
+      {"ґа'нок", "ганок"},
   };
   for (const auto& [selection, word] : adds) {
     EXPECT_EQ(dict.AddFromSelection(Cp(selection)), AddStatus::Inserted) << selection;
@@ -88,7 +88,7 @@ TEST(CorrDictionaryTest, InsertsNewWordsInOrderBetweenTheBounds) {
   }
   EXPECT_EQ(dict.Count(), 11);
   EXPECT_EQ(Utf(dict.ListText()),
-            "аа\r\n'о'ко\r\nа'\r\nа'нок\r\nбук\r\nдоме'не\r\nмо'ва\r\nмоло'ко\r\nп'я'ть\r\nящи'к\r\nяяя\r\n");
+            "аа\r\n'о'ко\r\nа'\r\nбук\r\nга'нок\r\nдоме'не\r\nмо'ва\r\nмоло'ко\r\nп'я'ть\r\nящи'к\r\nяяя\r\n");
   EXPECT_EQ(dict.CorrLookup(Cp("бук")), '0');
   EXPECT_EQ(dict.CorrLookup(Cp("а")), '1');
 }

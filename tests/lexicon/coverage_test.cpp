@@ -43,7 +43,7 @@ TEST_F(CoverageTest, ColoursEveryWordByItsStatus) {
   const std::string text = Cp("мова ніщо, книга-слово а але\r\nмо\\ва мо'ва ґава сміятись рука сила.");
   const std::vector<std::string> expected = {
       "мова:black",  "ніщо:blue",   "книга:maroon", "слово:red",     "але:green",   "мо\\ва:black",
-      "мо'ва:black", "ава:red",     "сміятись:black", "рука:blue",   "сила:blue",
+      "мо'ва:black", "ґава:red",    "сміятись:black", "рука:blue",   "сила:blue",
   };
   EXPECT_EQ(Colour(text), expected);
 }
@@ -69,9 +69,9 @@ TEST_F(CoverageTest, TheColoursOfTheFiveStatuses) {
 TEST_F(CoverageTest, ListsAbsentWordsOncePerOccurrence) {
   const std::string text = Cp("Мова слово, ґава-слово аб книга мо\\ва сміятись\r\nрука я");
   // Marks stay on when listing; only the main dictionary is asked.
-  EXPECT_EQ(Utf(MissingWords(text, main_)), "слово\r\nава\r\nслово\r\nкнига\r\nмо\\ва\r\n");
+  EXPECT_EQ(Utf(MissingWords(text, main_)), "слово\r\nгава\r\nслово\r\nкнига\r\nмо\\ва\r\n");
   EXPECT_EQ(Utf(MissingWords(text, MainDictionary())),
-            "мова\r\nслово\r\nава\r\nслово\r\nкнига\r\nмо\\ва\r\nсміятись\r\nрука\r\n");
+            "мова\r\nслово\r\nгава\r\nслово\r\nкнига\r\nмо\\ва\r\nсміятись\r\nрука\r\n");
   EXPECT_EQ(MissingWords("", main_), "");
 }
 

@@ -87,6 +87,7 @@ MarkedForm ParseMarkedForm(std::string_view text) {
     if (!IsApostrophe(ch)) {
       // One character in, one byte out; a space for a character outside cp1251.
       c = LowerCp1251(Utf8ToCp1251(ch)[0]);
+      if (c == '\xB4') c = '\xE3';  // ґ is read as г, and looked up so
       if (!IsFormByte(Byte(c))) out.unrepresentable = true;
     }
     out.form += c;
