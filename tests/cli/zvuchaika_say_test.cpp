@@ -62,7 +62,7 @@ TEST_F(SayTest, TracePrintsEveryStepOfEveryLine) {
 
 TEST_F(SayTest, StageRunsOneStepOnEachLineAsGiven) {
   EXPECT_EQ(Say("--stage numbers", "5кг\n0кг").out, "numbers\t п'ять кг\nnumbers\t нулькг\n");
-  EXPECT_EQ(Say("--stage clean", "Ґанок\r\n«Так»\n").out, "clean\tанок\nclean\tтак \n");
+  EXPECT_EQ(Say("--stage clean", "Ґанок\r\n«Так»\n").out, "clean\tганок\nclean\tтак \n");
   EXPECT_EQ(Say("--stage transcribe мАма").out, "transcribe\t250 236 210 236 224 250\n");
   EXPECT_EQ(Say("--stage symbols", "\xD2.\xC3. 5% ").out, "symbols\tте\\.ге\\. 5відсотків \n") << "cp1251 input";
 }

@@ -52,7 +52,7 @@ TEST_F(LexiconCommandsTest, AddsSelectedWordsAndListsTheDictionary) {
   const QString caption = form->windowTitle();
   SelectAndAdd("мо'ва");
   SelectAndAdd("п'ять");             // an apostrophe after a consonant is a letter
-  SelectAndAdd("Ґу\\ля");            // ґ vanishes; a backslash marks like an apostrophe
+  SelectAndAdd("Ґу\\ля");            // ґ is stored as г; a backslash marks like an apostrophe
   SelectAndAdd("нова книга'");       // several words become one entry
   SelectAndAdd("дерево'");           // a mark after the third vowel
   EXPECT_EQ(form->windowTitle(), caption) << "an add says nothing";
@@ -60,7 +60,7 @@ TEST_F(LexiconCommandsTest, AddsSelectedWordsAndListsTheDictionary) {
 
   form->RE1->setPlainText("текст");
   form->Probm->trigger();
-  const QString list = "аа\nдерево'\nмо'ва\nновакнига'\nп'ять\nу'ля\nяяя\n";
+  const QString list = "аа\nгу'ля\nдерево'\nмо'ва\nновакнига'\nп'ять\nяяя\n";
   EXPECT_EQ(Text(), list);
   EXPECT_EQ(form->windowTitle(), "Строк 7");
   form->RE1->setPlainText("інше");
@@ -70,7 +70,7 @@ TEST_F(LexiconCommandsTest, AddsSelectedWordsAndListsTheDictionary) {
   // Adding a listed word again changes its stress only.
   SelectAndAdd("мова'");
   form->Probm->trigger();
-  EXPECT_EQ(Text(), "аа\nдерево'\nмова'\nновакнига'\nп'ять\nу'ля\nяяя\n");
+  EXPECT_EQ(Text(), "аа\nгу'ля\nдерево'\nмова'\nновакнига'\nп'ять\nяяя\n");
 }
 
 TEST_F(LexiconCommandsTest, AnAddThatCannotBeMadeSaysWhyInTheCaption) {
