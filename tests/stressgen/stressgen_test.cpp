@@ -124,6 +124,9 @@ TEST(StressGenerator, OutputIsSortedUniqueAndDeterministic) {
   EXPECT_EQ(std::adjacent_find(forward.begin(), forward.end(),
                                [](const auto& x, const auto& y) { return x.word == y.word; }),
             forward.end());
+  // Only a guess is marked as one: it reads the same, but the tools list it.
+  EXPECT_NE(a.str().find(Utf(Cp("ру+ки|руки+\n"))), std::string::npos);
+  EXPECT_NE(a.str().find(Utf(Cp("виба+чте?\n"))), std::string::npos);  // the next-to-last vowel
   // Listed forms are written even when the word list lacks them.
   EXPECT_NE(a.str().find("доро+гу\n"), std::string::npos);
   EXPECT_NE(a.str().find("п'я+ть\n"), std::string::npos);  // one vowel: that one

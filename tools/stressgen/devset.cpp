@@ -103,7 +103,8 @@ std::unordered_map<std::string, Stress> ReadStressList(std::istream& in) {
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
-    const std::string cp = Utf8ToCp1251(line);
+    std::string cp = Utf8ToCp1251(line);
+    if (cp.back() == '?') cp.pop_back();  // a guess reads the same
     const size_t bar = cp.find('|');
     const auto first = ParseMarked(cp.substr(0, bar));
     if (!first) continue;

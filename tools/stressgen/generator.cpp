@@ -39,6 +39,7 @@ void WriteStressList(std::ostream& out, const std::vector<StressedForm>& forms) 
   std::string buffer;
   for (const StressedForm& f : forms) {
     buffer += Cp1251ToUtf8(FormatEntry(f.word, f.guess.stress));
+    if (IsGuess(f.word, f.guess)) buffer += '?';
     buffer += '\n';
     if (buffer.size() > (1u << 20)) {
       out << buffer;

@@ -23,7 +23,7 @@ std::vector<std::string> ReadWordList(std::istream& in);
 // Sorted, without repeats; the lexicon's listed forms are added.
 std::vector<StressedForm> StressForms(std::vector<std::string> words, const Lexicon& lexicon);
 
-// UTF-8 lines "фо+рма" (or "DEFAULT|GENITIVE").
+// UTF-8 lines "фо+рма" (or "DEFAULT|GENITIVE"); a guessed stress ends in "?".
 void WriteStressList(std::ostream& out, const std::vector<StressedForm>& forms);
 
 std::array<size_t, 7> CountBySource(const std::vector<StressedForm>& forms);

@@ -32,6 +32,10 @@ const char* SourceName(Source source) {
   return "";
 }
 
+bool IsGuess(std::string_view word, const Guess& guess) {
+  return (guess.source == Source::Learned || guess.source == Source::Default) && CountVowels(word) >= 2;
+}
+
 Guesser::Guesser(const Lexicon& lexicon) : lexicon_(lexicon) { Learn(); }
 
 // Majority of stress positions, counted from the end, over the ends of the lexicon's forms.

@@ -52,4 +52,8 @@ class Guesser {
 
 const char* SourceName(Source source);
 
+// A stress that no lexicon entry, paradigm or written rule vouches for: the
+// list marks it so that the dictionary tools can show it to the user.
+bool IsGuess(std::string_view word, const Guess& guess);
+
 }  // namespace zv::stressgen
