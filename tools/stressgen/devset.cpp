@@ -4,6 +4,7 @@
 
 #include "frontend/char_classes.h"
 #include "frontend/unicode_cp1251.h"
+#include "lexicon/stress.h"
 
 namespace zv::stressgen {
 
@@ -24,16 +25,6 @@ bool InWordList(const char* utf8List, const std::string& word) {
 
 bool EndsWith(std::string_view s, std::string_view tail) {
   return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
-
-std::string EndingFallbackForm(const std::string& w) {
-  std::string s = w.substr(0, w.size() - 2);
-  std::string e = w.substr(w.size() - 2);
-  if (e == Cp("сь")) e = Cp("ся");
-  for (const char* longEnding : {"ая", "ую", "еє", "ії", "яя", "єє"}) {
-    if (e == Cp(longEnding)) e = e.substr(0, 1);
-  }
-  return s + e;
 }
 
 }  // namespace
@@ -130,7 +121,7 @@ int StressFromList(const std::unordered_map<std::string, Stress>& list, const De
     return genitive ? it->second.genitive : FirstVowel(it->second);
   }
   if (it == list.end() && w.word.size() > 2) {
-    it = list.find(EndingFallbackForm(w.word));
+    it = list.find(EndingFallback(w.word));
     // A pair code met through the fallback is read as a plain byte: no vowel of a short word.
     if (it != list.end() && it->second.genitive > 0) return 0;
   }

@@ -19,10 +19,76 @@ std::vector<std::string> ReadWordList(std::istream& in) {
   return words;
 }
 
-std::vector<StressedForm> StressForms(std::vector<std::string> words, const Lexicon& lexicon) {
+namespace {
+
+// The stressed vowel of a form, from where its lemma's lies: on the kept
+// stem the same vowel, past it the form's ending (its first vowel, else the
+// stem's last). 0 when the lemma's stress lies in a stripped prefix.
+int VowelFromLemma(const StemForm& form, size_t lemmaVowelAt) {
+  if (lemmaVowelAt < form.keptFrom) return 0;
+  if (lemmaVowelAt < form.keptTo) return VowelNumberAt(form.word, lemmaVowelAt - form.keptFrom + form.keptAt);
+  const size_t end = form.keptAt + (form.keptTo - form.keptFrom);
+  const int before = CountVowels(std::string_view(form.word).substr(0, end));
+  return CountVowels(form.word) > before ? before + 1 : before;
+}
+
+size_t VowelAt(std::string_view word, int vowel) {
+  int n = 0;
+  for (size_t i = 0; i < word.size(); ++i)
+    if (CountVowels(word.substr(i, 1)) == 1 && ++n == vowel) return i;
+  return word.size();
+}
+
+void AddHyphenParts(std::vector<std::string>& words) {
+  const size_t count = words.size();
+  for (size_t i = 0; i < count; ++i) {
+    std::string_view w = words[i];
+    if (w.find('-') == std::string_view::npos) continue;
+    for (size_t from = 0; from <= w.size();) {
+      const size_t to = std::min(w.find('-', from), w.size());
+      if (to > from) words.emplace_back(w.substr(from, to - from));
+      from = to + 1;
+    }
+  }
+}
+
+void CarryLemmaStress(std::vector<StressedForm>& out, const Guesser& guesser, const std::vector<StemForms>& stems) {
+  std::vector<int> certainty(out.size());
+  for (size_t i = 0; i < out.size(); ++i) certainty[i] = Certainty(out[i].guess.source);
+  auto find = [&](const std::string& word) -> StressedForm* {
+    const auto it = std::lower_bound(out.begin(), out.end(), word,
+                                     [](const StressedForm& f, const std::string& w) { return f.word < w; });
+    return it != out.end() && it->word == word ? &*it : nullptr;
+  };
+  for (const StemForms& lemma : stems) {
+    const StressedForm* own = find(lemma.stem);
+    const Guess g = own ? own->guess : guesser.StressOf(lemma.stem);
+    const int vowel = FirstVowel(g.stress);
+    if (vowel == 0 || g.stress.genitive != 0) continue;
+    const int sure = Certainty(g.source);
+    const size_t at = VowelAt(lemma.stem, vowel);
+    for (const StemForm& form : lemma.forms) {
+      StressedForm* f = find(form.word);
+      if (!f || f->guess.stress.genitive != 0) continue;
+      int& now = certainty[static_cast<size_t>(f - out.data())];
+      // A guess is made once per lemma: a guessed lemma still overrides its forms' own guesses.
+      if (sure < now || (sure == now && sure > 1)) continue;
+      const int v = VowelFromLemma(form, at);
+      if (v == 0) continue;
+      f->guess = {SingleStress(v), sure == 3 ? Source::Lemma : g.source};
+      now = sure;
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<StressedForm> StressForms(std::vector<std::string> words, const Lexicon& lexicon,
+                                      const std::vector<StemForms>& stems) {
   for (const auto& [word, form] : lexicon.forms()) {
     if (form.listed) words.push_back(word);
   }
+  AddHyphenParts(words);
   std::sort(words.begin(), words.end());
   words.erase(std::unique(words.begin(), words.end()), words.end());
   const Guesser guesser(lexicon);
@@ -32,6 +98,7 @@ std::vector<StressedForm> StressForms(std::vector<std::string> words, const Lexi
     Guess g = guesser.StressOf(word);
     out.push_back({std::move(word), g});
   }
+  CarryLemmaStress(out, guesser, stems);
   return out;
 }
 
@@ -49,8 +116,14 @@ void WriteStressList(std::ostream& out, const std::vector<StressedForm>& forms) 
   out << buffer;
 }
 
-std::array<size_t, 7> CountBySource(const std::vector<StressedForm>& forms) {
-  std::array<size_t, 7> counts{};
+void WriteSources(std::ostream& out, const std::vector<StressedForm>& forms) {
+  std::string buffer;
+  for (const StressedForm& f : forms) buffer += Cp1251ToUtf8(f.word) + '\t' + SourceName(f.guess.source) + '\n';
+  out << buffer;
+}
+
+std::array<size_t, kSourceCount> CountBySource(const std::vector<StressedForm>& forms) {
+  std::array<size_t, kSourceCount> counts{};
   for (const StressedForm& f : forms) ++counts[static_cast<size_t>(f.guess.source)];
   return counts;
 }

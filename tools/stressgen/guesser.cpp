@@ -24,12 +24,23 @@ const char* SourceName(Source source) {
     case Source::Lexicon: return "lexicon";
     case Source::Stem: return "stem";
     case Source::Prefix: return "prefix";
+    case Source::Lemma: return "lemma";
     case Source::Rule: return "rule";
     case Source::Learned: return "learned";
     case Source::Default: return "default";
     case Source::None: return "none";
   }
   return "";
+}
+
+int Certainty(Source source) {
+  switch (source) {
+    case Source::Lexicon: case Source::Stem: case Source::Prefix: case Source::Lemma: return 3;
+    case Source::Rule: return 2;
+    case Source::Learned: case Source::Default: return 1;
+    case Source::None: return 0;
+  }
+  return 0;
 }
 
 bool IsGuess(std::string_view word, const Guess& guess) {

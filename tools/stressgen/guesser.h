@@ -14,11 +14,16 @@ enum class Source {
   Lexicon,  // the lexicon names the form
   Stem,     // a known stem with a class ending
   Prefix,   // a prefix before a known form or stem
+  Lemma,    // a form the paradigms do not give, of a lemma the lexicon knows
   Rule,     // a suffix rule of the lexicon
   Learned,  // the ends of the lexicon's forms
   Default,  // the next-to-last vowel
   None,     // no vowel to stress
 };
+inline constexpr size_t kSourceCount = 8;
+
+// How much a source knows: a form takes its lemma's stress only from a surer source.
+int Certainty(Source source);
 
 struct Guess {
   Stress stress;

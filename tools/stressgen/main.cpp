@@ -12,7 +12,7 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: zvuchaika-stressgen --words WORDLIST --lexicon DIR (--out LIST [--quiet] | --check)\n"
+  std::cerr << "usage: zvuchaika-stressgen --words WORDLIST --lexicon DIR [--hunspell AFF DIC] (--out LIST [--sources FILE] [--quiet] | --check)\n"
                "       zvuchaika-stressgen --lexicon DIR --expand \"LEMMA CLASS [STEM]\"\n";
   return 2;
 }
@@ -53,7 +53,7 @@ int Expand(const std::filesystem::path& lexiconDir, const std::string& line) {
 
 int main(int argc, char** argv) {
   using namespace zv::stressgen;
-  std::string words, lexiconDir, outPath, expand;
+  std::string words, lexiconDir, outPath, expand, affPath, dicPath, sourcesPath;
   bool quiet = false, check = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -65,6 +65,11 @@ int main(int argc, char** argv) {
       words = argv[++i];
     } else if (i + 1 < argc && arg == "--lexicon") {
       lexiconDir = argv[++i];
+    } else if (i + 2 < argc && arg == "--hunspell") {
+      affPath = argv[++i];
+      dicPath = argv[++i];
+    } else if (i + 1 < argc && arg == "--sources") {
+      sourcesPath = argv[++i];
     } else if (i + 1 < argc && arg == "--expand") {
       expand = argv[++i];
     } else if (i + 1 < argc && arg == "--out") {
@@ -88,7 +93,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (check) return CheckLexicon(lexicon, ReadWordList(in));
-  const auto forms = StressForms(ReadWordList(in), lexicon);
+  std::vector<StemForms> stems;
+  if (!affPath.empty()) {
+    std::ifstream aff(affPath, std::ios::binary), dic(dicPath, std::ios::binary);
+    if (!aff || !dic) {
+      std::cerr << "cannot read " << affPath << " or " << dicPath << '\n';
+      return 1;
+    }
+    stems = ExpandHunspell(aff, dic);
+  }
+  const auto forms = StressForms(ReadWordList(in), lexicon, stems);
 
   // Written under a temporary name so that a failed run leaves no half list.
   const std::string temporary = outPath + ".tmp";
@@ -105,6 +119,14 @@ int main(int argc, char** argv) {
   if (ec) {
     std::cerr << "cannot write " << outPath << '\n';
     return 1;
+  }
+  if (!sourcesPath.empty()) {
+    std::ofstream sources(sourcesPath, std::ios::binary);
+    WriteSources(sources, forms);
+    if (!sources.flush()) {
+      std::cerr << "cannot write " << sourcesPath << '\n';
+      return 1;
+    }
   }
   if (!quiet) {
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
