@@ -71,11 +71,10 @@ void CarryLemmaStress(std::vector<StressedForm>& out, const Guesser& guesser, co
       StressedForm* f = find(form.word);
       if (!f || f->guess.stress.genitive != 0) continue;
       int& now = certainty[static_cast<size_t>(f - out.data())];
-      // A guess is made once per lemma: a guessed lemma still overrides its forms' own guesses.
-      if (sure < now || (sure == now && sure > 1)) continue;
+      if (sure <= now) continue;
       const int v = VowelFromLemma(form, at);
       if (v == 0) continue;
-      f->guess = {SingleStress(v), sure == 3 ? Source::Lemma : g.source};
+      f->guess = {SingleStress(v), sure == 4 ? Source::Lemma : g.source};
       now = sure;
     }
   }

@@ -35,9 +35,10 @@ const char* SourceName(Source source) {
 
 int Certainty(Source source) {
   switch (source) {
-    case Source::Lexicon: case Source::Stem: case Source::Prefix: case Source::Lemma: return 3;
-    case Source::Rule: return 2;
-    case Source::Learned: case Source::Default: return 1;
+    case Source::Lexicon: case Source::Stem: case Source::Prefix: case Source::Lemma: return 4;
+    case Source::Rule: return 3;
+    case Source::Learned: return 2;
+    case Source::Default: return 1;
     case Source::None: return 0;
   }
   return 0;
