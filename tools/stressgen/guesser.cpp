@@ -78,11 +78,12 @@ std::optional<Guess> Guesser::Known(std::string_view word, bool allowStem) const
   const auto& forms = lexicon_.forms();
   if (const auto it = forms.find(std::string(word)); it != forms.end()) return Guess{it->second.stress, Source::Lexicon};
   if (!allowStem) return std::nullopt;
-  for (const std::string& ending : lexicon_.endings()) {
+  for (const Lexicon::ClassEnding& e : lexicon_.endings()) {
+    const std::string& ending = e.text;
     if (ending.size() >= word.size() || word.substr(word.size() - ending.size()) != ending) continue;
     const std::string stem(word.substr(0, word.size() - ending.size()));
     const auto it = lexicon_.stems().find(stem);
-    if (it == lexicon_.stems().end()) continue;
+    if (it == lexicon_.stems().end() || !(it->second.verb ? e.ofVerbs : e.ofOthers)) continue;
     const int stemVowels = CountVowels(stem);
     int vowel = it->second.vowel;
     if (vowel == 0) vowel = CountVowels(ending) > 0 ? stemVowels + 1 : stemVowels;

@@ -148,20 +148,26 @@ void Lexicon::AddPrefixLine(std::string_view utf8Line, const std::string& where)
 }
 
 void Lexicon::ExpandLemmas() {
-  std::set<std::string> endings;
+  std::map<std::string, ClassEnding> endings;
+  auto add = [&](const std::string& text, bool verb) {
+    ClassEnding& e = endings[text];
+    e.text = text;
+    (verb ? e.ofVerbs : e.ofOthers) = true;
+  };
   for (const auto& [name, p] : paradigms_) {
     for (const Ending& e : p.endings) {
       if (e.change != StemChange::None) continue;
-      endings.insert(e.text);
+      add(e.text, p.verb);
       if (p.verb) {
-        endings.insert(e.text + Utf8ToCp1251("ся"));
-        endings.insert(e.text + Utf8ToCp1251("сь"));
+        add(e.text + Utf8ToCp1251("ся"), true);
+        add(e.text + Utf8ToCp1251("сь"), true);
       }
     }
   }
-  endings_.assign(endings.begin(), endings.end());
+  endings_.clear();
+  for (auto& [text, e] : endings) endings_.push_back(std::move(e));
   std::stable_sort(endings_.begin(), endings_.end(),
-                   [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+                   [](const ClassEnding& a, const ClassEnding& b) { return a.text.size() > b.text.size(); });
 
   std::unordered_map<std::string, const LemmaLine*> seen;
   for (const LemmaLine& line : lemmas_) {

@@ -45,8 +45,14 @@ class Lexicon {
 
   const std::unordered_map<std::string, LexiconForm>& forms() const { return forms_; }
   const std::unordered_map<std::string, StemStress>& stems() const { return stems_; }
-  // Every ending of every class, reflexive ones included, longest first.
-  const std::vector<std::string>& endings() const { return endings_; }
+  // Every ending of every class, reflexive ones included, longest first;
+  // a stem takes only the endings of its own kind (verb or not).
+  struct ClassEnding {
+    std::string text;
+    bool ofVerbs = false;
+    bool ofOthers = false;
+  };
+  const std::vector<ClassEnding>& endings() const { return endings_; }
   // Suffix of a form → its stressed vowel counted from the end of the form.
   const std::unordered_map<std::string, int>& suffixRules() const { return suffixRules_; }
   size_t longestRule() const { return longestRule_; }
@@ -73,7 +79,7 @@ class Lexicon {
   std::vector<LemmaLine> lemmas_;
   std::unordered_map<std::string, LexiconForm> forms_;
   std::unordered_map<std::string, StemStress> stems_;
-  std::vector<std::string> endings_;
+  std::vector<ClassEnding> endings_;
   std::unordered_map<std::string, int> suffixRules_;
   size_t longestRule_ = 0;
   std::vector<Prefix> prefixes_;
