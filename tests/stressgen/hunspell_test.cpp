@@ -83,6 +83,24 @@ TEST(Hunspell, FormsTakeTheirLemmasStress) {
   EXPECT_EQ(got["бандурці"].first.find('+'), mark);
 }
 
+TEST(Hunspell, PoetryAndSpeechShortenInfinitivesAndPlurals) {
+  Lexicon lex;
+  lex.AddParadigmLine("v-aty ти : ти ю єш є ємо", "classes");
+  lex.AddWordLine("чита+ти v-aty", "words");
+  lex.AddWordLine("смія+тися", "words");
+  lex.AddWordLine("ідемо+", "words");
+  lex.ExpandLemmas();
+  std::istringstream aff(kAff), dic("2\nчитати\nсміятися\n");
+  const auto stems = ExpandHunspell(aff, dic);
+  std::map<std::string, std::string> got;
+  for (const StressedForm& f : StressForms({Cp("читати")}, lex, stems))
+    got[Utf(f.word)] = Utf(FormatEntry(f.word, f.guess.stress));
+  EXPECT_EQ(got["читать"], "чита+ть");
+  EXPECT_EQ(got["читаєм"], "чита+єм");
+  EXPECT_EQ(got["сміяться"], "смія+ться");
+  EXPECT_EQ(got["ідем"], "іде+м");  // a stressed final о gives its stress to the vowel before it
+}
+
 TEST(Hunspell, HyphenatedFormsAddTheirParts) {
   Lexicon lex;
   lex.ExpandLemmas();

@@ -80,13 +80,44 @@ void CarryLemmaStress(std::vector<StressedForm>& out, const Guesser& guesser, co
   }
 }
 
+// Short forms of poetry and speech, stressed as the forms they shorten:
+// infinitives in -ть (спочивать, сміяться) and the first person plural in -м
+// (будем, запануєм). Only verbs' infinitives (lemmas of the hunspell list) shorten.
+std::vector<StressedForm> SpokenVariants(const std::vector<StressedForm>& out, const std::vector<StemForms>& stems) {
+  static const std::string ty = Utf8ToCp1251("ти"), tysja = Utf8ToCp1251("тися"), mo = Utf8ToCp1251("мо");
+  static const std::string plural = Utf8ToCp1251("еєиї");
+  std::unordered_map<std::string, const StressedForm*> byWord;
+  for (const StressedForm& f : out) byWord.emplace(f.word, &f);
+  std::vector<StressedForm> variants;
+  auto add = [&](const StressedForm& from, std::string word) {
+    if (byWord.count(word) || from.guess.stress.genitive != 0) return;
+    const int vowel = std::min(FirstVowel(from.guess.stress), CountVowels(word));
+    if (vowel == 0) return;
+    variants.push_back({std::move(word), {SingleStress(vowel), from.guess.source}});
+  };
+  auto endsWith = [](const std::string& w, const std::string& tail) {
+    return w.size() > tail.size() + 1 && w.compare(w.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  for (const StemForms& lemma : stems) {
+    const auto it = byWord.find(lemma.stem);
+    if (it == byWord.end()) continue;
+    const std::string& w = lemma.stem;
+    if (endsWith(w, ty)) add(*it->second, w.substr(0, w.size() - 1) + Utf8ToCp1251("ь"));
+    if (endsWith(w, tysja)) add(*it->second, w.substr(0, w.size() - 3) + Utf8ToCp1251("ься"));
+  }
+  for (const StressedForm& f : out) {
+    if (endsWith(f.word, mo) && plural.find(f.word[f.word.size() - 3]) != std::string::npos)
+      add(f, f.word.substr(0, f.word.size() - 1));
+  }
+  return variants;
+}
+
 }  // namespace
 
 std::vector<StressedForm> StressForms(std::vector<std::string> words, const Lexicon& lexicon,
                                       const std::vector<StemForms>& stems) {
-  for (const auto& [word, form] : lexicon.forms()) {
-    if (form.listed) words.push_back(word);
-  }
+  // Every form the lexicon gives, also those the word list lacks (names, older forms).
+  for (const auto& [word, form] : lexicon.forms()) words.push_back(word);
   AddHyphenParts(words);
   std::sort(words.begin(), words.end());
   words.erase(std::unique(words.begin(), words.end()), words.end());
@@ -98,6 +129,11 @@ std::vector<StressedForm> StressForms(std::vector<std::string> words, const Lexi
     out.push_back({std::move(word), g});
   }
   CarryLemmaStress(out, guesser, stems);
+  std::vector<StressedForm> variants = SpokenVariants(out, stems);
+  out.insert(out.end(), std::make_move_iterator(variants.begin()), std::make_move_iterator(variants.end()));
+  std::sort(out.begin(), out.end(), [](const StressedForm& a, const StressedForm& b) { return a.word < b.word; });
+  out.erase(std::unique(out.begin(), out.end(), [](const StressedForm& a, const StressedForm& b) { return a.word == b.word; }),
+            out.end());
   return out;
 }
 

@@ -21,8 +21,9 @@ struct StressedForm {
 // Lower-cased cp1251 forms of a UTF-8 word list; forms with other characters are skipped.
 std::vector<std::string> ReadWordList(std::istream& in);
 
-// Sorted, without repeats; the lexicon's listed forms and the parts of
-// hyphenated forms (read one by one) are added. With the stems of a hunspell
+// Sorted, without repeats; every form of the lexicon, the parts of hyphenated
+// forms (read one by one) and, with the hunspell stems, the short infinitives
+// and plurals of poetry and speech (спочивать, будем) are added. With the stems of a hunspell
 // dictionary, a form whose own stress is less sure than its lemma's takes the
 // lemma's: kept on the same stem vowel, or on the ending when the lemma's is.
 std::vector<StressedForm> StressForms(std::vector<std::string> words, const Lexicon& lexicon,
