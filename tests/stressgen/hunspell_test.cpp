@@ -93,7 +93,7 @@ TEST(Hunspell, PoetryAndSpeechShortenInfinitivesAndPlurals) {
   std::istringstream aff(kAff), dic("2\nчитати\nсміятися\n");
   const auto stems = ExpandHunspell(aff, dic);
   std::map<std::string, std::string> got;
-  for (const StressedForm& f : StressForms({Cp("читати")}, lex, stems))
+  for (const StressedForm& f : StressForms({Cp("читати"), Cp("читаємо")}, lex, stems))
     got[Utf(f.word)] = Utf(FormatEntry(f.word, f.guess.stress));
   EXPECT_EQ(got["читать"], "чита+ть");
   EXPECT_EQ(got["читаєм"], "чита+єм");

@@ -116,8 +116,15 @@ std::vector<StressedForm> SpokenVariants(const std::vector<StressedForm>& out, c
 
 std::vector<StressedForm> StressForms(std::vector<std::string> words, const Lexicon& lexicon,
                                       const std::vector<StemForms>& stems) {
-  // Every form the lexicon gives, also those the word list lacks (names, older forms).
-  for (const auto& [word, form] : lexicon.forms()) words.push_back(word);
+  // The lexicon's listed forms, and the forms of its lemmas that the word list
+  // lacks (names, new words); not every form its classes make of a known lemma.
+  std::sort(words.begin(), words.end());
+  const auto known = [&](const std::string& w) { return std::binary_search(words.begin(), words.end(), w); };
+  std::vector<std::string> more;
+  for (const auto& [word, form] : lexicon.forms()) {
+    if (form.listed || !known(form.lemma)) more.push_back(word);
+  }
+  words.insert(words.end(), more.begin(), more.end());
   AddHyphenParts(words);
   std::sort(words.begin(), words.end());
   words.erase(std::unique(words.begin(), words.end()), words.end());

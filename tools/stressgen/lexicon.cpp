@@ -193,7 +193,7 @@ void Lexicon::ExpandLemmas() {
     }
     for (auto& [word, stress] : own) {
       if (stress.genitive > 4 || FirstVowel(stress) > 4) stress.genitive = 0;  // pair codes hold 1..4
-      forms_.try_emplace(word, LexiconForm{stress, p.verb, false});
+      forms_.try_emplace(word, LexiconForm{stress, p.verb, false, line.lemma.word});
     }
     const auto stem = StemOf(p, line.lemma.word);
     const int stemVowels = CountVowels(*stem);

@@ -17,6 +17,7 @@ struct LexiconForm {
   Stress stress;
   bool verb = false;
   bool listed = false;  // written out whole in a file (not generated from a lemma)
+  std::string lemma;    // the lemma it was generated from
 };
 
 // A stem of a lemma: the vowel stressed in it, or 0 when its forms are stressed on the ending.
