@@ -193,11 +193,15 @@ TEST(StressLexicon, FilesParseWithoutErrors) {
   }
 }
 
-TEST(StressLexicon, DevelopmentSetIsFullyMarked) {
-  std::ifstream in(ZV_STRESS_DEVSET);
-  const auto sentences = ReadDevSet(in);
-  EXPECT_GE(sentences.size(), 300u);
-  for (const std::string& u : UnmarkedWords(sentences)) ADD_FAILURE() << u;
+TEST(StressLexicon, AnnotatedSetsAreFullyMarked) {
+  const std::pair<const char*, size_t> sets[] = {
+      {"devset.txt", 300}, {"evalset-study.txt", 500}, {"evalset-heldout.txt", 500}};
+  for (const auto& [name, least] : sets) {
+    std::ifstream in(std::string(ZV_STRESS_SETS) + "/" + name);
+    const auto sentences = ReadDevSet(in);
+    EXPECT_GE(sentences.size(), least) << name;
+    for (const std::string& u : UnmarkedWords(sentences)) ADD_FAILURE() << name << ": " << u;
+  }
 }
 
 TEST(StressLexicon, ListLookupFollowsTheGenitiveRule) {
