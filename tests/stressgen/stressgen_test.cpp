@@ -85,6 +85,22 @@ TEST(StressGenerator, RulesOnATableOfForms) {
   }
 }
 
+// Where one form has two readings, the usual one is stored: the singular of
+// a form in -і (also dative and locative), the noun's over the adjective's.
+TEST(StressGenerator, UsualReadingOfFormsWrittenAlike) {
+  Lexicon lex;
+  lex.AddParadigmLine("ja-m я : я/e і/e@g ю/e і/s@p", "classes");
+  lex.AddParadigmLine("a а : а и@g у", "classes");
+  lex.AddParadigmLine("adj ий : ий а у", "classes");
+  lex.AddWordLine("дороги+й adj", "words");
+  lex.AddWordLine("доро+га a", "words");
+  lex.AddWordLine("земля+ ja-m", "words");
+  lex.ExpandLemmas();
+  const Guesser guesser(lex);
+  for (const auto& [word, want] : {std::pair{"землі", "землі+"}, {"дорогу", "доро+гу"}, {"дорога", "доро+га"}})
+    EXPECT_EQ(Utf(FormatEntry(Cp(word), guesser.StressOf(Cp(word)).stress)), want) << word;
+}
+
 TEST(StressGenerator, StemChanges) {
   struct Case {
     StemChange change;

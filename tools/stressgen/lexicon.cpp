@@ -29,6 +29,11 @@ std::vector<std::string> Fields(std::string_view line) {
 
 std::optional<MarkedForm> ParseUtf8Marked(const std::string& utf8) { return ParseMarked(Utf8ToCp1251(utf8)); }
 
+bool EndsInI(const std::string& word) {
+  static const std::string i = Utf8ToCp1251("і"), yi = Utf8ToCp1251("ї");
+  return !word.empty() && (word.back() == i[0] || word.back() == yi[0]);
+}
+
 int Bits(uint32_t v) {
   int n = 0;
   for (; v; v &= v - 1) ++n;
@@ -169,6 +174,14 @@ void Lexicon::ExpandLemmas() {
   std::stable_sort(endings_.begin(), endings_.end(),
                    [](const ClassEnding& a, const ClassEnding& b) { return a.text.size() > b.text.size(); });
 
+  // Where lemmas of different kinds make one form (доро́гу and дорогу́), the
+  // noun's reading is the usual one, then the verb's.
+  auto kind = [&](const LemmaLine& line) {
+    const Paradigm& p = paradigms_.at(line.paradigm);
+    return p.verb ? 1 : p.name.rfind("adj", 0) == 0 ? 2 : 0;
+  };
+  std::stable_sort(lemmas_.begin(), lemmas_.end(),
+                   [&](const LemmaLine& a, const LemmaLine& b) { return kind(a) < kind(b); });
   std::unordered_map<std::string, const LemmaLine*> seen;
   for (const LemmaLine& line : lemmas_) {
     const auto [first, fresh] = seen.try_emplace(line.lemma.word, &line);
@@ -185,9 +198,14 @@ void Lexicon::ExpandLemmas() {
         continue;
       }
       // Genitive singular and nominative plural written alike: a context pair.
+      // In -і the singular is also the dative and locative: it is the usual reading.
       const int first = FirstVowel(it->second);
       if (first == f.vowel || it->second.genitive != 0) continue;
       const char firstRole = roles[f.word];
+      if (EndsInI(f.word)) {
+        if (f.role == 'g') it->second = SingleStress(f.vowel);
+        continue;
+      }
       if (firstRole == 'g' && f.role == 'p') it->second = {SingleStress(f.vowel).vowels, first};
       else if (firstRole == 'p' && f.role == 'g') it->second.genitive = f.vowel;
     }
