@@ -101,6 +101,18 @@ TEST(StressGenerator, UsualReadingOfFormsWrittenAlike) {
     EXPECT_EQ(Utf(FormatEntry(Cp(word), guesser.StressOf(Cp(word)).stress)), want) << word;
 }
 
+TEST(StressGenerator, EndStressedPresentPutsThePluralPersonsOnTheLastVowel) {
+  Lexicon lex;
+  lex.AddParadigmLine("v-2f ти : ти 2у 2еш 2емо 2ете", "classes");
+  lex.AddWordLine("нести+ v-2f нес", "words");
+  lex.AddWordLine("ї+хати v-2f ї+д", "words");
+  lex.ExpandLemmas();
+  const Guesser guesser(lex);
+  for (const auto& [word, want] : {std::pair{"несемо", "несемо+"}, {"несете", "несете+"}, {"несеш", "несе+ш"},
+                                   {"їдемо", "ї+демо"}})
+    EXPECT_EQ(Utf(FormatEntry(Cp(word), guesser.StressOf(Cp(word)).stress)), want) << word;
+}
+
 TEST(StressGenerator, StemChanges) {
   struct Case {
     StemChange change;

@@ -36,6 +36,12 @@ bool IsLabial(char c) {
   return labial.find(c) != std::string::npos;
 }
 
+bool IsPluralPersonEnding(const std::string& ending) {
+  for (const char* e : {"емо", "ете", "имо", "ите", "ємо", "єте", "їмо", "їте"})
+    if (ending == U(e)) return true;
+  return false;
+}
+
 std::optional<Ending> ParseEnding(std::string_view token) {
   Ending e;
   if (!token.empty() && token[0] == '2') {
@@ -157,6 +163,8 @@ std::vector<GeneratedForm> ExpandLemma(const Paradigm& paradigm, const MarkedFor
         vowel = (endingStressed || mark == 0) ? (baseVowels > 0 ? baseVowels : onEnding) : mark;
         break;
     }
+    // A present stressed on its endings puts the first and second person plural on the last vowel: несемо́, лежите́.
+    if (paradigm.verb && vowel == onEnding && IsPluralPersonEnding(ending)) vowel = onEnding + 1;
     std::string word = base + ending;
     if (paradigm.verb) {
       out.push_back({word + U("ся"), vowel, e.role});
