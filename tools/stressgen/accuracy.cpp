@@ -148,7 +148,8 @@ int main(int argc, char** argv) {
         }
         if (misses && !ok)
           std::cout << "miss: " << zv::Cp1251ToUtf8(MarkVowels(w.word, v > 0 ? SingleStress(v).vowels : 0)) << " want "
-                    << zv::Cp1251ToUtf8(MarkVowels(w.word, w.gold)) << (source.empty() ? "" : " from " + source) << '\n';
+                    << zv::Cp1251ToUtf8(MarkVowels(w.word, w.gold)) << (source.empty() ? "" : " from " + source)
+                    << " in: " << zv::Cp1251ToUtf8(s.text) << '\n';
       }
     }
     Report("StressLine with BSNbn", right, total);
