@@ -184,14 +184,15 @@ void Lexicon::ExpandLemmas() {
                    [&](const LemmaLine& a, const LemmaLine& b) { return kind(a) < kind(b); });
   std::unordered_map<std::string, const LemmaLine*> seen;
   for (const LemmaLine& line : lemmas_) {
-    const auto [first, fresh] = seen.try_emplace(line.lemma.word, &line);
-    if (!fresh && first->second->lemma.vowels != line.lemma.vowels)
+    const auto [first, freshLemma] = seen.try_emplace(line.lemma.word, &line);
+    if (!freshLemma && first->second->lemma.vowels != line.lemma.vowels)
       conflicts_.push_back(line.where + ": " + Cp1251ToUtf8(MarkVowels(line.lemma.word, line.lemma.vowels)) +
                            " against " + first->second->where);
     const Paradigm& p = paradigms_.at(line.paradigm);
     std::map<std::string, Stress> own;  // this lemma's forms, ordered for determinism
     std::map<std::string, char> roles;
     for (const GeneratedForm& f : ExpandLemma(p, line.lemma, line.secondStem)) {
+      if (f.role != 0 && !p.verb && freshLemma) keyForms_[line.lemma.word].push_back(f);
       auto [it, fresh] = own.try_emplace(f.word, SingleStress(f.vowel));
       if (fresh) {
         roles[f.word] = f.role;

@@ -59,6 +59,9 @@ class Lexicon {
   size_t longestRule() const { return longestRule_; }
   const std::vector<Prefix>& prefixes() const { return prefixes_; }
   const std::vector<std::string>& errors() const { return errors_; }
+  // The genitive singular and nominative plural of each noun lemma, as its class gives them:
+  // the forms where a wrong class is heard first.
+  const std::map<std::string, std::vector<GeneratedForm>>& keyForms() const { return keyForms_; }
   // Lemmas written twice with different stresses: the first one counts.
   const std::vector<std::string>& conflicts() const { return conflicts_; }
   // Every lemma line's lemma, for checks against the word list.
@@ -86,6 +89,7 @@ class Lexicon {
   std::vector<Prefix> prefixes_;
   std::vector<std::string> errors_;
   std::vector<std::string> conflicts_;
+  std::map<std::string, std::vector<GeneratedForm>> keyForms_;
   size_t listed_ = 0;
 };
 

@@ -12,13 +12,23 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: zvuchaika-stressgen --words WORDLIST --lexicon DIR [--hunspell AFF DIC] (--out LIST [--sources FILE] [--quiet] | --check)\n"
+  std::cerr << "usage: zvuchaika-stressgen --words WORDLIST --lexicon DIR [--hunspell AFF DIC] (--out LIST [--sources FILE] [--quiet] | --check [--key-forms])\n"
                "       zvuchaika-stressgen --lexicon DIR --expand \"LEMMA CLASS [STEM]\"\n";
   return 2;
 }
 
 // Reports what a writer of the lexicon should look at: conflicting entries and
 // lemmas that the word list does not know (misspelt, or not Ukrainian forms).
+// With --key-forms: each noun lemma with the genitive singular and nominative plural its class gives.
+void PrintKeyForms(const zv::stressgen::Lexicon& lexicon) {
+  for (const auto& [lemma, forms] : lexicon.keyForms()) {
+    std::cout << zv::Cp1251ToUtf8(lemma);
+    for (const auto& f : forms)
+      std::cout << '\t' << f.role << ':' << zv::Cp1251ToUtf8(zv::stressgen::MarkVowels(f.word, zv::stressgen::SingleStress(f.vowel).vowels));
+    std::cout << '\n';
+  }
+}
+
 int CheckLexicon(const zv::stressgen::Lexicon& lexicon, std::vector<std::string> words) {
   for (const std::string& c : lexicon.conflicts()) std::cout << "conflict: " << c << '\n';
   std::sort(words.begin(), words.end());
@@ -54,13 +64,15 @@ int Expand(const std::filesystem::path& lexiconDir, const std::string& line) {
 int main(int argc, char** argv) {
   using namespace zv::stressgen;
   std::string words, lexiconDir, outPath, expand, affPath, dicPath, sourcesPath;
-  bool quiet = false, check = false;
+  bool quiet = false, check = false, keyForms = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--quiet") {
       quiet = true;
     } else if (arg == "--check") {
       check = true;
+    } else if (arg == "--key-forms") {
+      keyForms = true;
     } else if (i + 1 < argc && arg == "--words") {
       words = argv[++i];
     } else if (i + 1 < argc && arg == "--lexicon") {
@@ -92,6 +104,7 @@ int main(int argc, char** argv) {
     std::cerr << "cannot read " << words << '\n';
     return 1;
   }
+  if (keyForms) PrintKeyForms(lexicon);
   if (check) return CheckLexicon(lexicon, ReadWordList(in));
   std::vector<StemForms> stems;
   if (!affPath.empty()) {
