@@ -111,6 +111,29 @@ TEST(PlanSegments, TilesUnitsWithinTheLimits) {
   }
 }
 
+TEST(PlanSegments, KeepsShortSoundsOutOfSilence) {
+  // A cluster's consonant may end a unit after a quiet stretch, or start one
+  // before it: those few samples must not become silence at other speeds.
+  struct Case {
+    const char* name;
+    int quietFrom, quietTo;  // the silent samples of 300
+  };
+  const Case cases[] = {{"sound after silence", 0, 270}, {"sound before silence", 30, 300}, {"sound between", 20, 280}};
+  for (const Case& c : cases) {
+    std::vector<uint8_t> samples(300, 128);
+    for (int i = 0; i < 300; ++i) {
+      if (i < c.quietFrom || i >= c.quietTo) samples[static_cast<size_t>(i)] = static_cast<uint8_t>(i % 2 ? 150 : 106);
+    }
+    const std::vector<SampleKind> kinds(300, SampleKind::kUnvoiced);
+    const auto plan = PlanSegments(samples, kinds, {}, kFrameBytes);
+    CheckPlan(plan, 300, kFrameBytes);
+    for (const Segment& s : plan) {
+      if (s.type != SegmentType::kSilence) continue;
+      for (int i = s.start; i < s.start + s.size; ++i) EXPECT_EQ(samples[static_cast<size_t>(i)], 128) << c.name << " " << i;
+    }
+  }
+}
+
 TEST(EncodeVoice1Unit, WritesHeaderDescriptorsAndSamples) {
   const std::vector<uint8_t> samples(300, 128);
   const std::vector<Segment> plan{{SegmentType::kSilence, 0, 100, {}},

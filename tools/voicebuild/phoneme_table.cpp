@@ -61,6 +61,8 @@ constexpr std::array<EspeakPhoneme, 40> kTable{{
 
 bool HasPhoneme(int code) { return code >= kFirstCode && code < kPauseCode; }
 
+bool HasClosure(int code) { return IsStopCode(code) || code == 216 || code == 225 || code == 228; }  // + дь б д
+
 const EspeakPhoneme& PhonemeOf(int code) {
   if (!HasPhoneme(code)) throw std::out_of_range("no phoneme for code " + std::to_string(code));
   return kTable[static_cast<size_t>(code - kFirstCode)];

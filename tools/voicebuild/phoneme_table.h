@@ -19,5 +19,8 @@ struct EspeakPhoneme {
 // The phoneme of a code 210..249; the pause and 251 have none.
 const EspeakPhoneme& PhonemeOf(int code);
 bool HasPhoneme(int code);
+// Stops and affricates, voiced or not: espeak-ng reports them at their
+// release, after a closure of silence.
+bool HasClosure(int code);
 
 }  // namespace zv::voicebuild

@@ -13,8 +13,39 @@ namespace {
 
 // Fade at a word's edge, where the unit meets silence.
 constexpr int kFade = 40;
+// Fade where a cluster's consonant meets the pause code: short, so that the
+// two consonants of a cluster cross-fade into one stretch of sound.
+constexpr int kClusterFade = 20;
+// A stop joins inside its closure, this far before the burst: the closure
+// stays with the sound before it and the burst stays whole.
+constexpr int kBeforeBurst = 2;
+// The longest closure of a stop in a cluster, about what espeak-ng makes
+// after a fricative: the release before it may be silent too.
+constexpr int kMaxClusterClosure = 250;
+// A stop's release before another consonant: espeak-ng's carrier word draws
+// out a faint aspiration that running speech does not have.
+constexpr int kMaxClusterRelease = 260;
 // How far a join point in noise or silence may move to a zero crossing.
 constexpr int kCrossingSearch = 20;
+
+// Below this a sample is about 2 steps of the voice's 8-bit samples: a
+// consonant's edge this quiet would be a hole in its cluster.
+constexpr float kInaudible = 0.01f;
+constexpr int kAudibleMargin = 8;
+
+// The end of the audible part of [from, end).
+int AudibleEnd(const std::vector<float>& x, int from, int end) {
+  int e = end;
+  while (e > from && std::abs(x[static_cast<size_t>(e - 1)]) < kInaudible) --e;
+  return std::min(end, e + kAudibleMargin);
+}
+
+// The start of the audible part of [begin, to).
+int AudibleBegin(const std::vector<float>& x, int begin, int to) {
+  int b = begin;
+  while (b < to && std::abs(x[static_cast<size_t>(b)]) < kInaudible) ++b;
+  return std::max(begin, b - kAudibleMargin);
+}
 
 SampleKind KindOf(int code) { return PhonemeOf(code).voiced ? SampleKind::kVoiced : SampleKind::kUnvoiced; }
 
@@ -29,9 +60,13 @@ int NearestUpwardCrossing(const std::vector<float>& x, int p) {
   return p;
 }
 
-// The middle of a sound, at a period start when it is voiced.
+// The middle of a sound, at a period start when it is voiced; a stop's
+// join lies in its closure, just before the burst.
 int JoinPoint(int code, const SoundSpan& span, const CarrierAudio& carrier) {
   const int mid = (span.begin + span.end) / 2;
+  if (HasClosure(code) && span.burst > span.begin) {
+    return std::max((span.begin + span.burst) / 2, span.burst - kTail - kBeforeBurst);
+  }
   if (!PhonemeOf(code).voiced) return NearestUpwardCrossing(carrier.samples, mid);
   const int mark = carrier.marker.MarkNear(mid);
   if (mark >= span.end) {
@@ -56,10 +91,10 @@ void AppendSilence(CutUnit& unit, int count) {
   unit.kinds.insert(unit.kinds.end(), static_cast<size_t>(count), SampleKind::kSilence);
 }
 
-// Raised-cosine fade over [begin, begin + kFade), rising or falling.
-void Fade(std::vector<float>& x, size_t begin, bool rising) {
-  for (int i = 0; i < kFade && begin + static_cast<size_t>(i) < x.size(); ++i) {
-    const double up = 0.5 - 0.5 * std::cos(std::numbers::pi * (i + 0.5) / kFade);
+// Raised-cosine fade over [begin, begin + length), rising or falling.
+void Fade(std::vector<float>& x, size_t begin, bool rising, int length = kFade) {
+  for (int i = 0; i < length && begin + static_cast<size_t>(i) < x.size(); ++i) {
+    const double up = 0.5 - 0.5 * std::cos(std::numbers::pi * (i + 0.5) / length);
     x[begin + static_cast<size_t>(i)] *= static_cast<float>(rising ? up : 1.0 - up);
   }
 }
@@ -89,22 +124,35 @@ CutUnit CutPair(int first, int second, const CarrierAudio& carrier, size_t at) {
   if (first == kPauseCode) {
     const SoundSpan& y = carrier.spans.at(at);
     const int jy = JoinPoint(second, y, carrier);
-    AppendSilence(unit, kEdgeSilence);
-    Append(unit, x, y.begin, jy + kTail, KindOf(second));
-    Fade(unit.samples, kEdgeSilence, true);
+    // A vowel after a pause starts a word; a consonant goes on from the one before it.
+    const int lead = IsVowelCode(second) ? kEdgeSilence : 0;
+    // A stop keeps its closure; any other consonant starts where it is heard.
+    const int begin = lead > 0 ? y.begin
+                      : HasClosure(second) ? std::max(y.begin, y.burst - kMaxClusterClosure)
+                                           : AudibleBegin(x, y.begin, jy - kLead);
+    AppendSilence(unit, lead);
+    Append(unit, x, begin, jy + kTail, KindOf(second));
+    Fade(unit.samples, static_cast<size_t>(lead), true, lead > 0 ? kFade : kClusterFade);
     if (PhonemeOf(second).voiced) {
-      AddMarks(unit, marker.MarksBefore(jy, y.begin), y.begin, kEdgeSilence);
-      AddMarks(unit, {jy}, y.begin, kEdgeSilence);
+      AddMarks(unit, marker.MarksBefore(jy, begin), begin, lead);
+      AddMarks(unit, {jy}, begin, lead);
     }
   } else if (second == kPauseCode) {
     const SoundSpan& s = carrier.spans.at(at);
     const int jx = JoinPoint(first, s, carrier);
-    Append(unit, x, jx - kLead, s.end, KindOf(first));
-    Fade(unit.samples, unit.samples.size() - std::min<size_t>(kFade, unit.samples.size()), false);
-    AppendSilence(unit, kEdgeSilence);
+    // A vowel before a pause ends a word; a consonant runs on into the next
+    // one from where it stops being heard.
+    const bool vowel = IsVowelCode(first);
+    const bool released = HasClosure(first) && s.burst > s.begin;
+    const int last = released ? std::clamp(s.burst + kMaxClusterRelease, jx + kTail, s.end) : s.end;
+    const int end = vowel ? s.end : AudibleEnd(x, jx + kTail, last);
+    Append(unit, x, jx - kLead, end, KindOf(first));
+    const int fade = vowel ? kFade : kClusterFade;
+    Fade(unit.samples, unit.samples.size() - std::min<size_t>(static_cast<size_t>(fade), unit.samples.size()), false, fade);
+    AppendSilence(unit, vowel ? kEdgeSilence : 0);
     if (PhonemeOf(first).voiced) {
       AddMarks(unit, {jx}, jx - kLead, 0);
-      AddMarks(unit, marker.MarksAfter(jx, s.end), jx - kLead, 0);
+      AddMarks(unit, marker.MarksAfter(jx, end), jx - kLead, 0);
     }
   } else {
     const SoundSpan& s = carrier.spans.at(at);

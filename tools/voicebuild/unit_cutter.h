@@ -23,7 +23,7 @@ struct CutUnit {
 // in both units.
 inline constexpr int kLead = 8;
 inline constexpr int kTail = 10;
-// Silence on the pause side of a unit, and the unit of two pauses.
+// Silence on the pause side of a vowel's unit, and the unit of two pauses.
 inline constexpr int kEdgeSilence = 110;
 inline constexpr int kPausePair = 1650;
 
