@@ -58,6 +58,11 @@ TEST(Carrier, PutsThePairInAStressedWord) {
       {250, 224, "%a#t'A", 0},          // word start: the stress goes after the pair
       {224, 250, "t'Apt%a#", 4},        // word end
       {220, 215, "%a#r;'ut%a#", 1},
+      // Written so that espeak-ng keeps the Ukrainian vowel: і after ж, and
+      // е before an unstressed vowel.
+      {230, 213, "%a#Z;'it%a#", 1},
+      {211, 224, "t'E,a#t%a#", 1},
+      {229, 243, "t'Apt%E,ut%a#", 4},
       // A pause beside a consonant is the middle of a cluster, between
       // neighbours that keep its voicing and mark its edge.
       {250, 242, "t'Ast%a#t", 3},   // с, then т's closure

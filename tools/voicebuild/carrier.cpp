@@ -69,7 +69,9 @@ Carrier CarrierFor(int first, int second) {
   } else if (IsConsonantCode(first)) {
     c.codes.insert(c.codes.end(), {Follower(first), kA});
   }
-  for (int code : c.codes) c.phonemes += PhonemeOf(code).input;
+  for (size_t k = 0; k < c.codes.size(); ++k) {
+    c.phonemes += PhonemeInContext(c.codes[k], k > 0 ? c.codes[k - 1] : 0, k + 1 < c.codes.size() ? c.codes[k + 1] : 0);
+  }
   return c;
 }
 
