@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <stdexcept>
 
@@ -19,6 +20,11 @@ constexpr int kClusterFade = 20;
 // A stop joins inside its closure, this far before the burst: the closure
 // stays with the sound before it and the burst stays whole.
 constexpr int kBeforeBurst = 2;
+// Level matching raises a quiet vowel half at most this much. It never
+// lowers one: the voice's loudest sample, and so its one gain, would move.
+constexpr double kMaxLevelGain = 2.5;
+// How many pitch periods a vowel's join keeps from either edge of the vowel.
+constexpr int kSteadyPeriods = 2;
 // The longest closure of a stop in a cluster, about what espeak-ng makes
 // after a fricative: the release before it may be silent too.
 constexpr int kMaxClusterClosure = 250;
@@ -60,14 +66,52 @@ int NearestUpwardCrossing(const std::vector<float>& x, int p) {
   return p;
 }
 
-// The middle of a sound, at a period start when it is voiced; a stop's
-// join lies in its closure, just before the burst.
+double Level(const std::vector<float>& x, int from, int to) {
+  from = std::max(from, 0);
+  to = std::min(to, static_cast<int>(x.size()));
+  double energy = 0;
+  for (int i = from; i < to; ++i) energy += static_cast<double>(x[static_cast<size_t>(i)]) * x[static_cast<size_t>(i)];
+  return to > from ? std::sqrt(energy / (to - from)) : 0.0;
+}
+
+// A vowel's steady part: the period start nearest its middle whose level is
+// within 1 dB of the loudest period `margin` periods or more from either
+// edge (after a voiceless consonant espeak-ng's vowels swell for a few
+// periods). -1 when the vowel is too short for the margin.
+int SteadyMark(int mid, const SoundSpan& span, const CarrierAudio& carrier, int margin) {
+  const int p = carrier.period;
+  const int lo = span.begin + margin * p, hi = span.end - margin * p;
+  if (hi <= lo) return -1;
+  const int centre = carrier.marker.MarkNear(std::clamp(mid, lo, hi));
+  std::vector<int> marks{centre};
+  for (int m : carrier.marker.MarksBefore(centre, lo)) marks.push_back(m);
+  for (int m : carrier.marker.MarksAfter(centre, hi + 1)) marks.push_back(m);
+  std::vector<double> levels;
+  for (int m : marks) levels.push_back(Level(carrier.samples, m - p, m + p));
+  const double loudest = *std::max_element(levels.begin(), levels.end());
+  int best = -1;
+  for (size_t i = 0; i < marks.size(); ++i) {
+    if (marks[i] < lo || marks[i] > hi || levels[i] < loudest * 0.89) continue;
+    if (best < 0 || std::abs(marks[i] - mid) < std::abs(best - mid)) best = marks[i];
+  }
+  return best;
+}
+
+// The middle of a sound, at a period start when it is voiced; a vowel's
+// join lies in its steady part, a stop's in its closure just before the burst.
 int JoinPoint(int code, const SoundSpan& span, const CarrierAudio& carrier) {
   const int mid = (span.begin + span.end) / 2;
   if (HasClosure(code) && span.burst > span.begin) {
     return std::max((span.begin + span.burst) / 2, span.burst - kTail - kBeforeBurst);
   }
   if (!PhonemeOf(code).voiced) return NearestUpwardCrossing(carrier.samples, mid);
+  if (IsVowelCode(code)) {
+    // Short unstressed vowels have no room for the full margin.
+    for (int margin = kSteadyPeriods; margin >= 1; --margin) {
+      const int steady = SteadyMark(mid, span, carrier, margin);
+      if (steady >= 0) return steady;
+    }
+  }
   const int mark = carrier.marker.MarkNear(mid);
   if (mark >= span.end) {
     const auto before = carrier.marker.MarksBefore(mark, span.begin);
@@ -131,6 +175,7 @@ CutUnit CutPair(int first, int second, const CarrierAudio& carrier, size_t at) {
                       : HasClosure(second) ? std::max(y.begin, y.burst - kMaxClusterClosure)
                                            : AudibleBegin(x, y.begin, jy - kLead);
     AppendSilence(unit, lead);
+    unit.split = static_cast<int>(unit.samples.size());
     Append(unit, x, begin, jy + kTail, KindOf(second));
     Fade(unit.samples, static_cast<size_t>(lead), true, lead > 0 ? kFade : kClusterFade);
     if (PhonemeOf(second).voiced) {
@@ -147,6 +192,7 @@ CutUnit CutPair(int first, int second, const CarrierAudio& carrier, size_t at) {
     const int last = released ? std::clamp(s.burst + kMaxClusterRelease, jx + kTail, s.end) : s.end;
     const int end = vowel ? s.end : AudibleEnd(x, jx + kTail, last);
     Append(unit, x, jx - kLead, end, KindOf(first));
+    unit.split = static_cast<int>(unit.samples.size());
     const int fade = vowel ? kFade : kClusterFade;
     Fade(unit.samples, unit.samples.size() - std::min<size_t>(static_cast<size_t>(fade), unit.samples.size()), false, fade);
     AppendSilence(unit, vowel ? kEdgeSilence : 0);
@@ -161,6 +207,7 @@ CutUnit CutPair(int first, int second, const CarrierAudio& carrier, size_t at) {
     const int jy = JoinPoint(second, y, carrier);
     if (jx >= y.begin || jy < y.begin) throw std::runtime_error("join points out of order");
     Append(unit, x, jx - kLead, y.begin, KindOf(first));
+    unit.split = static_cast<int>(unit.samples.size());
     Append(unit, x, y.begin, jy + kTail, KindOf(second));
     if (PhonemeOf(first).voiced) {
       AddMarks(unit, {jx}, jx - kLead, 0);
@@ -173,6 +220,55 @@ CutUnit CutPair(int first, int second, const CarrierAudio& carrier, size_t at) {
   }
   TidyMarks(unit, carrier.period);
   return unit;
+}
+
+void MatchVowelLevels(const std::vector<std::pair<int, int>>& pairs, std::vector<CutUnit>& units, int period) {
+  float ceiling = 0;
+  for (const CutUnit& u : units) {
+    for (float v : u.samples) ceiling = std::max(ceiling, std::abs(v));
+  }
+  // The join window: the unit's first or last two periods.
+  const int window = 2 * period;
+  const auto levelAt = [&](const CutUnit& u, bool start) {
+    const int n = static_cast<int>(u.samples.size());
+    return start ? Level(u.samples, 0, std::min(window, u.split)) : Level(u.samples, std::max(n - window, u.split), n);
+  };
+  std::map<int, std::vector<double>> levels;
+  for (size_t i = 0; i < units.size(); ++i) {
+    const auto [first, second] = pairs[i];
+    if (IsVowelCode(first)) levels[first].push_back(levelAt(units[i], true));
+    if (IsVowelCode(second)) levels[second].push_back(levelAt(units[i], false));
+  }
+  std::map<int, double> target;
+  for (auto& [code, v] : levels) {
+    std::sort(v.begin(), v.end());
+    target[code] = v[v.size() / 2];
+  }
+  // Scale at the join, easing linearly to 1 at the vowel's other edge.
+  const auto scale = [&](CutUnit& u, bool start, double level, int code) {
+    if (level <= 0) return;
+    const int n = static_cast<int>(u.samples.size());
+    const int from = start ? 0 : u.split, to = start ? u.split : n;
+    float peak = 0;
+    for (int i = from; i < to; ++i) peak = std::max(peak, std::abs(u.samples[static_cast<size_t>(i)]));
+    // Never louder than the loudest sample of the voice: its gain stays.
+    const double room = peak > 0 ? ceiling / peak : kMaxLevelGain;
+    const double g = std::clamp(target[code] / level, 1.0, std::min(kMaxLevelGain, std::max(1.0, room)));
+    const int len = to - from;
+    for (int i = from; i < to; ++i) {
+      const int fromJoin = start ? i - from : to - 1 - i;
+      const double t = std::clamp(static_cast<double>(fromJoin - window) / std::max(1, len - window), 0.0, 1.0);
+      u.samples[static_cast<size_t>(i)] *= static_cast<float>(g + (1.0 - g) * t);
+    }
+  };
+  for (size_t i = 0; i < units.size(); ++i) {
+    const auto [first, second] = pairs[i];
+    CutUnit& u = units[i];
+    const double atStart = IsVowelCode(first) ? levelAt(u, true) : 0;
+    const double atEnd = IsVowelCode(second) ? levelAt(u, false) : 0;
+    if (IsVowelCode(first)) scale(u, true, atStart, first);
+    if (IsVowelCode(second)) scale(u, false, atEnd, second);
+  }
 }
 
 CutUnit PausePairUnit() {

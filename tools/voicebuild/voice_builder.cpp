@@ -96,7 +96,10 @@ VoiceFiles BuildVoice(Synthesizer& synth, const VoiceProfile& profile) {
   for (const auto& [first, second] : pairs) {
     units.push_back(first == kPauseCode && second == kPauseCode ? PausePairUnit()
                                                                  : CutFromCarrier(synth, first, second, period));
-    for (float s : units.back().samples) loudest = std::max(loudest, std::abs(s));
+  }
+  MatchVowelLevels(pairs, units, period);
+  for (const CutUnit& unit : units) {
+    for (float s : unit.samples) loudest = std::max(loudest, std::abs(s));
   }
   // One gain for the whole voice keeps the units' loudness as spoken.
   const double gain = loudest > 0 ? kPeak / loudest : 1.0;
