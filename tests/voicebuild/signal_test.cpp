@@ -165,12 +165,13 @@ TEST(MatchVowelLevels, RaisesQuietVowelHalvesToTheirMedianAtTheJoin) {
   const auto before = units;
   MatchVowelLevels(pairs, units, kPeriod);
   const auto& quiet = units[0].samples;
-  // Raised to the median (0.2) at the join, the unit's end; back to 0.1 at the vowel's start.
-  EXPECT_NEAR(std::abs(quiet.back()), 0.2f, 1e-4f);
+  // Raised to 3 dB below the median (0.2) at the join, the unit's end; back
+  // to 0.1 at the vowel's start.
+  EXPECT_NEAR(std::abs(quiet.back()), 0.2f * 0.71f, 1e-3f);
   EXPECT_NEAR(std::abs(quiet[300]), 0.1f, 0.01f);
   for (size_t i = 0; i < 300; ++i) ASSERT_EQ(quiet[i], before[0].samples[i]) << "consonant changed at " << i;
-  // The median unit and the louder one stay as they are; so does a unit
-  // whose first sound is no vowel of these pairs (с before a pause).
+  // The median unit and the louder one stay as they are (nothing is
+  // lowered); so does a unit without a vowel (с before a pause).
   for (size_t k = 1; k < 4; ++k) EXPECT_EQ(units[k].samples, before[k].samples) << k;
 }
 

@@ -23,6 +23,9 @@ constexpr int kBeforeBurst = 2;
 // Level matching raises a quiet vowel half at most this much. It never
 // lowers one: the voice's loudest sample, and so its one gain, would move.
 constexpr double kMaxLevelGain = 2.5;
+// Halves within 3 dB of the median are left alone: a raised vowel is a
+// louder, buzzier vowel, and 3 dB between two halves is not heard as a step.
+constexpr double kLevelSlack = 0.71;
 // How many pitch periods a vowel's join keeps from either edge of the vowel.
 constexpr int kSteadyPeriods = 2;
 // The longest closure of a stop in a cluster, about what espeak-ng makes
@@ -253,7 +256,7 @@ void MatchVowelLevels(const std::vector<std::pair<int, int>>& pairs, std::vector
     for (int i = from; i < to; ++i) peak = std::max(peak, std::abs(u.samples[static_cast<size_t>(i)]));
     // Never louder than the loudest sample of the voice: its gain stays.
     const double room = peak > 0 ? ceiling / peak : kMaxLevelGain;
-    const double g = std::clamp(target[code] / level, 1.0, std::min(kMaxLevelGain, std::max(1.0, room)));
+    const double g = std::clamp(kLevelSlack * target[code] / level, 1.0, std::min(kMaxLevelGain, std::max(1.0, room)));
     const int len = to - from;
     for (int i = from; i < to; ++i) {
       const int fromJoin = start ? i - from : to - 1 - i;

@@ -19,9 +19,10 @@ struct CutUnit {
 };
 
 // Evens out the level of each vowel where units join in it: a unit's vowel
-// half that is quieter at the join (over two periods) than the median of
-// that vowel's units is raised to it, the scale easing back to 1 by the
-// vowel's far edge, and never above the loudest sample of all the units.
+// half that is more than 3 dB quieter at the join (over two periods) than
+// the median of that vowel's units is raised to 3 dB below it, the scale
+// easing back to 1 by the vowel's far edge, and never above the loudest
+// sample of all the units.
 // The units that meet in a vowel then join at about one level.
 void MatchVowelLevels(const std::vector<std::pair<int, int>>& pairs, std::vector<CutUnit>& units, int period);
 
