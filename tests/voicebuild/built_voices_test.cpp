@@ -311,6 +311,24 @@ TEST(BuiltVoices, JoinsDoNotClick) {
   }
 }
 
+TEST(BuiltVoices, VoiceTwoGoesFromAVowelIntoAStopsClosure) {
+  // Voice "2" speaks (vowel, stop) with its (vowel, pause) unit: that unit
+  // is the vowel's way into a stop's closure, and ends in the closure's
+  // silence (longer than a word's edge silence), where the stop's own unit
+  // brings the burst.
+  const Voice v('2');
+  for (int vowel = kFirstCode; vowel < kPauseCode; ++vowel) {
+    if (!IsVowelCode(vowel)) continue;
+    SCOPED_TRACE(vowel);
+    const std::string_view unit = v.Unit(vowel, kPauseCode);
+    ASSERT_GT(unit.size(), 400u);
+    size_t silent = 0;
+    while (silent < unit.size() && std::abs(static_cast<unsigned char>(unit[unit.size() - 1 - silent]) - 128) <= 2) ++silent;
+    EXPECT_GE(silent, 250u);  // about 23 ms
+    EXPECT_GT(MaxJump(unit.substr(0, 100)), 8);  // the vowel sounds where it joins
+  }
+}
+
 TEST(BuiltVoices, BuildTheSameBytesAgain) {
   test::TempDir again;
   RunBuilder(again);

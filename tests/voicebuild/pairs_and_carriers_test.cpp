@@ -56,10 +56,23 @@ TEST(Carrier, PutsThePairInAStressedWord) {
       {210, 233, "t'Aj%a#t", 1},        // stressed pair: no extra stress
       {236, 224, "t'Ap%a#m%a#t%a#", 4},  // unstressed pair: stressed "та" in front
       {250, 224, "%a#t'A", 0},          // word start: the stress goes after the pair
-      {250, 242, "t'At", 0},
-      {224, 250, "t'Apt%a#", 4},  // word end
-      {219, 250, "t'Ap%a#n^", 4},
+      {224, 250, "t'Apt%a#", 4},        // word end
       {220, 215, "%a#r;'ut%a#", 1},
+      // Written so that espeak-ng keeps the Ukrainian vowel: і after ж, and
+      // е before an unstressed vowel.
+      {230, 213, "%a#Z;'it%a#", 1},
+      {211, 224, "t'E,a#t%a#", 1},
+      {229, 243, "t'Apt%E,ut%a#", 4},
+      // A pause beside a consonant is the middle of a cluster, between
+      // neighbours that keep its voicing and mark its edge.
+      {250, 242, "t'Ast%a#t", 3},   // с, then т's closure
+      {250, 231, "t'Abz%a#t", 3},   // voiced з after voiced б
+      {250, 248, "t'ApS%a#t", 3},   // п, not т: т ш would read as one sound
+      {250, 228, "t'Azd%a#t", 3},
+      {219, 250, "t'Ap%a#n^d%a#", 4},  // д's closure marks where нь ends
+      {241, 250, "t'Ap%a#st%a#", 4},
+      {234, 250, "t'Ap%a#kf%a#", 4},   // ф after a stop: т с would be ц
+      {225, 250, "t'Ap%a#bl%a#", 4},
   };
   for (const Case& c : cases) {
     const Carrier carrier = CarrierFor(c.first, c.second);
@@ -80,11 +93,19 @@ TEST(Carrier, EveryRequiredPairStandsSideBySideInAStressedWord) {
     if (second != kPauseCode) {
       EXPECT_EQ(c.codes.at(at), second);
     }
+    // A pause beside a vowel is the word's edge; beside a consonant, another
+    // consonant of a cluster.
     if (first == kPauseCode) {
-      EXPECT_EQ(c.first, 0u);
+      EXPECT_EQ(c.first == 0, IsVowelCode(second)) << c.phonemes;
+      if (c.first > 0) {
+        EXPECT_TRUE(IsConsonantCode(c.codes[c.first - 1])) << c.phonemes;
+      }
     }
     if (second == kPauseCode) {
-      EXPECT_EQ(c.first + 1, c.codes.size());
+      EXPECT_EQ(c.first + 1 == c.codes.size(), IsVowelCode(first)) << c.phonemes;
+      if (c.first + 1 < c.codes.size()) {
+        EXPECT_TRUE(IsConsonantCode(c.codes[c.first + 1])) << c.phonemes;
+      }
     }
     // The word's own stress comes from the pair when it has one.
     int contextStresses = 0;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <numeric>
 
 #include "tools/voicebuild/pitch_marks.h"
 #include "tools/voicebuild/resample.h"
+#include "tools/voicebuild/unit_cutter.h"
 #include "tools/voicebuild/voice1_unit.h"
 
 namespace zv::voicebuild {
@@ -109,6 +111,83 @@ TEST(PlanSegments, TilesUnitsWithinTheLimits) {
     EXPECT_EQ(plan[3].type, SegmentType::kSilence);
     EXPECT_EQ(plan[3].size, 3500);
   }
+}
+
+TEST(PlanSegments, KeepsShortSoundsOutOfSilence) {
+  // A cluster's consonant may end a unit after a quiet stretch, or start one
+  // before it: those few samples must not become silence at other speeds.
+  struct Case {
+    const char* name;
+    int quietFrom, quietTo;  // the silent samples of 300
+  };
+  const Case cases[] = {{"sound after silence", 0, 270}, {"sound before silence", 30, 300}, {"sound between", 20, 280}};
+  for (const Case& c : cases) {
+    std::vector<uint8_t> samples(300, 128);
+    for (int i = 0; i < 300; ++i) {
+      if (i < c.quietFrom || i >= c.quietTo) samples[static_cast<size_t>(i)] = static_cast<uint8_t>(i % 2 ? 150 : 106);
+    }
+    const std::vector<SampleKind> kinds(300, SampleKind::kUnvoiced);
+    const auto plan = PlanSegments(samples, kinds, {}, kFrameBytes);
+    CheckPlan(plan, 300, kFrameBytes);
+    for (const Segment& s : plan) {
+      if (s.type != SegmentType::kSilence) continue;
+      for (int i = s.start; i < s.start + s.size; ++i) EXPECT_EQ(samples[static_cast<size_t>(i)], 128) << c.name << " " << i;
+    }
+  }
+}
+
+// A unit of a consonant (amplitude 0.05) and a vowel (a square wave of the
+// given amplitude), the vowel first or second, split between them.
+CutUnit VowelUnit(bool vowelFirst, float vowel, int consonantLength, int vowelLength) {
+  CutUnit u;
+  const auto add = [&u](int n, float a, bool alternate) {
+    for (int i = 0; i < n; ++i) u.samples.push_back(alternate && i % 2 ? -a : a);
+  };
+  if (vowelFirst) {
+    add(vowelLength, vowel, true);
+    u.split = vowelLength;
+    add(consonantLength, 0.05f, false);
+  } else {
+    add(consonantLength, 0.05f, false);
+    u.split = consonantLength;
+    add(vowelLength, vowel, true);
+  }
+  u.kinds.assign(u.samples.size(), SampleKind::kVoiced);
+  return u;
+}
+
+TEST(MatchVowelLevels, RaisesQuietVowelHalvesToTheirMedianAtTheJoin) {
+  constexpr int kPeriod = 50;
+  // Three units meet in а (224): its levels at the join are 0.1, 0.2 and 0.4.
+  const std::vector<std::pair<int, int>> pairs{{241, 224}, {224, 242}, {224, 250}, {241, 250}};
+  std::vector<CutUnit> units{VowelUnit(false, 0.1f, 300, 400), VowelUnit(true, 0.2f, 300, 400),
+                             VowelUnit(true, 0.4f, 300, 400), VowelUnit(true, 0.6f, 300, 400)};
+  const auto before = units;
+  MatchVowelLevels(pairs, units, kPeriod);
+  const auto& quiet = units[0].samples;
+  // Raised to 3 dB below the median (0.2) at the join, the unit's end; back
+  // to 0.1 at the vowel's start.
+  EXPECT_NEAR(std::abs(quiet.back()), 0.2f * 0.71f, 1e-3f);
+  EXPECT_NEAR(std::abs(quiet[300]), 0.1f, 0.01f);
+  for (size_t i = 0; i < 300; ++i) ASSERT_EQ(quiet[i], before[0].samples[i]) << "consonant changed at " << i;
+  // The median unit and the louder one stay as they are (nothing is
+  // lowered); so does a unit without a vowel (с before a pause).
+  for (size_t k = 1; k < 4; ++k) EXPECT_EQ(units[k].samples, before[k].samples) << k;
+}
+
+TEST(MatchVowelLevels, NeverRaisesAboveTheLoudestSample) {
+  const std::vector<std::pair<int, int>> pairs{{241, 224}, {224, 242}, {224, 250}};
+  // The quiet unit's vowel has one loud sample: raising it 3 times would pass the loudest (0.5).
+  std::vector<CutUnit> units{VowelUnit(false, 0.1f, 100, 400), VowelUnit(true, 0.3f, 100, 400),
+                             VowelUnit(true, 0.5f, 100, 400)};
+  units[0].samples[150] = 0.45f;
+  MatchVowelLevels(pairs, units, 50);
+  float loudest = 0;
+  for (const auto& u : units) {
+    for (float v : u.samples) loudest = std::max(loudest, std::abs(v));
+  }
+  EXPECT_LE(loudest, 0.5f + 1e-6f);
+  EXPECT_GT(std::abs(units[0].samples.back()), 0.1f);  // still raised, as far as it may be
 }
 
 TEST(EncodeVoice1Unit, WritesHeaderDescriptorsAndSamples) {

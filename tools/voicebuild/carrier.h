@@ -12,8 +12,9 @@ struct Carrier {
   std::string phonemes;    // the word in espeak-ng's phoneme notation
 };
 
-// The carrier of a pair; the pause code stands for the word's start (as
-// first) or its end (as second) and has no entry in codes. Every word
+// The carrier of a pair; the pause code has no entry in codes. Beside a
+// vowel it stands for the word's start (as first) or end (as second);
+// beside a consonant, for another consonant of a cluster. Every word
 // carries one stress: the pair's own stressed vowel, or a stressed "та"
 // beside the pair when it has none. Not for the pair of two pauses.
 Carrier CarrierFor(int first, int second);

@@ -49,7 +49,7 @@ std::vector<SoundSpan> AlignEvents(const std::vector<int>& codes, const std::vec
     const EspeakPhoneme& want = PhonemeOf(code);
     const std::string& got = events[e].name;
     if (got != want.event && (want.eventAlt.empty() || got != want.eventAlt)) Mismatch(code, got, events);
-    SoundSpan span{events[e].sample, 0};
+    SoundSpan span{events[e].sample, 0, events[e].sample};
     ++e;
     if (e < events.size() && events[e].name == kSoftening) ++e;
     // The word always ends in a pause event, so a next event exists.
@@ -63,7 +63,7 @@ std::vector<SoundSpan> AlignEvents(const std::vector<int>& codes, const std::vec
 
 void AttachClosures(const std::vector<int>& codes, const std::vector<float>& samples, std::vector<SoundSpan>& spans) {
   for (size_t k = 0; k < codes.size() && k < spans.size(); ++k) {
-    if (!IsStopCode(codes[k])) continue;
+    if (!HasClosure(codes[k])) continue;
     const int release = spans[k].begin;
     int end = release;
     while (end > release - kBurstLead && !QuietRun(samples, end - kMinClosure, end)) --end;
@@ -72,6 +72,7 @@ void AttachClosures(const std::vector<int>& codes, const std::vector<float>& sam
     int begin = end - kMinClosure;
     while (begin > floor && std::abs(samples[static_cast<size_t>(begin - 1)]) < kQuiet) --begin;
     spans[k].begin = begin;
+    spans[k].burst = end;
     if (k > 0) spans[k - 1].end = begin;
   }
 }

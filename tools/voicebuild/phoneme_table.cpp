@@ -16,9 +16,9 @@ namespace {
 // lose the second one at a word end.
 constexpr std::array<EspeakPhoneme, 40> kTable{{
     {"'A", "A", "ja", true},   // 210 stressed а
-    {"'E", "E", "E#", true},   // 211 stressed е (E# before an unstressed vowel)
+    {"'E", "E", "", true},     // 211 stressed е
     {"'I", "I", "", true},     // 212 stressed и
-    {"'i", "i", "y", true},    // 213 stressed і (espeak-ng says y after ж)
+    {"'i", "i", "", true},     // 213 stressed і
     {"'o", "o", "", true},     // 214 stressed о
     {"'u", "u", "", true},     // 215 stressed у
     {"d;", "d;", "", true},    // 216 дь
@@ -34,8 +34,8 @@ constexpr std::array<EspeakPhoneme, 40> kTable{{
     {"v", "v", "", true},      // 226 в
     {"h", "h", "", false},     // 227 г
     {"d", "d", "", true},      // 228 д
-    {"%E", "E", "E#", true},   // 229 е
-    {"Z", "Z", "", true},      // 230 ж
+    {"%E", "E", "", true},     // 229 е
+    {"Z", "Z", "Z;", true},    // 230 ж (Z; before і)
     {"z", "z", "", true},      // 231 з
     {"%I", "I", "", true},     // 232 и
     {"j", "j", "", true},      // 233 й
@@ -54,12 +54,23 @@ constexpr std::array<EspeakPhoneme, 40> kTable{{
     {"ts", "ts", "", false},   // 246 ц
     {"tS", "tS", "", false},   // 247 ч
     {"S", "S", "", false},     // 248 ш
-    {"%i", "i", "y", true},    // 249 unstressed і
+    {"%i", "i", "", true},     // 249 unstressed і
 }};
 
 }  // namespace
 
+std::string PhonemeInContext(int code, int previous, int next) {
+  constexpr int kZh = 230;
+  std::string input(PhonemeOf(code).input);
+  if (code == kZh && (next == 213 || next == 249)) return "Z;";
+  const bool afterE = previous == 211 || previous == 229;
+  if (afterE && IsVowelCode(code) && !IsStressedVowelCode(code) && input.front() == '%') input.front() = ',';
+  return input;
+}
+
 bool HasPhoneme(int code) { return code >= kFirstCode && code < kPauseCode; }
+
+bool HasClosure(int code) { return IsStopCode(code) || code == 216 || code == 225 || code == 228; }  // + дь б д
 
 const EspeakPhoneme& PhonemeOf(int code) {
   if (!HasPhoneme(code)) throw std::out_of_range("no phoneme for code " + std::to_string(code));

@@ -34,11 +34,17 @@ std::vector<Run> FindRuns(const std::vector<uint8_t>& samples, const std::vector
     if (runs.empty() || runs.back().kind != k[static_cast<size_t>(i)]) runs.push_back({k[static_cast<size_t>(i)], i, i});
     runs.back().end = i + 1;
   }
+  // Sound never joins a silence run: that would drop it at other speeds.
+  const auto absorbs = [](SampleKind into, SampleKind from) {
+    return into != SampleKind::kSilence || from == SampleKind::kSilence;
+  };
   std::vector<Run> merged;
   for (const Run& r : runs) {
-    if (!merged.empty() && (r.end - r.begin < kMinRun || merged.back().kind == r.kind)) {
+    if (!merged.empty() && (merged.back().kind == r.kind ||
+                            (r.end - r.begin < kMinRun && absorbs(merged.back().kind, r.kind)))) {
       merged.back().end = r.end;
-    } else if (!merged.empty() && merged.back().end - merged.back().begin < kMinRun) {
+    } else if (!merged.empty() && merged.back().end - merged.back().begin < kMinRun &&
+               absorbs(r.kind, merged.back().kind)) {
       merged.back() = {r.kind, merged.back().begin, r.end};
     } else {
       merged.push_back(r);

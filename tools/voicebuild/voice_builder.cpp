@@ -78,9 +78,9 @@ std::string TableBytes(const std::array<int32_t, kPairCount>& table) {
 
 const std::array<VoiceProfile, 3>& VoiceProfiles() {
   static const std::array<VoiceProfile, 3> profiles{{
-      {'1', {"uk", 50, kRate}, true},
-      {'2', {"uk+belinda", 55, kRate}, false},
-      {'3', {"uk+klatt", 75, kRate}, false},
+      {'1', {"uk", 50, kRate}, true, false},
+      {'2', {"uk+belinda", 55, kRate}, false, true},
+      {'3', {"uk+klatt", 75, kRate}, false, false},
   }};
   return profiles;
 }
@@ -94,9 +94,19 @@ VoiceFiles BuildVoice(Synthesizer& synth, const VoiceProfile& profile) {
   units.reserve(pairs.size());
   float loudest = 0;
   for (const auto& [first, second] : pairs) {
-    units.push_back(first == kPauseCode && second == kPauseCode ? PausePairUnit()
-                                                                 : CutFromCarrier(synth, first, second, period));
-    for (float s : units.back().samples) loudest = std::max(loudest, std::abs(s));
+    if (first == kPauseCode && second == kPauseCode) {
+      units.push_back(PausePairUnit());
+    } else if (profile.vowelPauseIsClosure && IsVowelCode(first) && second == kPauseCode) {
+      // Ends in the closure, before the burst that the stop's own unit brings;
+      // before a real pause the closure is silence as well.
+      units.push_back(CutFromCarrier(synth, first, kFirstT, period));
+    } else {
+      units.push_back(CutFromCarrier(synth, first, second, period));
+    }
+  }
+  MatchVowelLevels(pairs, units, period);
+  for (const CutUnit& unit : units) {
+    for (float s : unit.samples) loudest = std::max(loudest, std::abs(s));
   }
   // One gain for the whole voice keeps the units' loudness as spoken.
   const double gain = loudest > 0 ? kPeak / loudest : 1.0;

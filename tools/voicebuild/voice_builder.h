@@ -15,6 +15,9 @@ struct VoiceProfile {
   char name;                // "1".."3": folder snf<name>
   SpeakerSettings speaker;
   bool segmented;           // units carry the speed headers (voice "1")
+  // The concatenation speaks a vowel before a stop with the voice's (vowel,
+  // pause) unit (voice "2"): that unit is the vowel going into т's closure.
+  bool vowelPauseIsClosure;
 };
 
 // Гудко, Дзвінко and Співанка.
