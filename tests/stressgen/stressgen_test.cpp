@@ -113,6 +113,21 @@ TEST(StressGenerator, EndStressedPresentPutsThePluralPersonsOnTheLastVowel) {
     EXPECT_EQ(Utf(FormatEntry(Cp(word), guesser.StressOf(Cp(word)).stress)), want) << word;
 }
 
+TEST(StressGenerator, NounEndingsAfterHushingConsonants) {
+  Lexicon lex;
+  lex.AddParadigmLine("a а : а и@g ою и@p", "classes");
+  lex.AddParadigmLine("m 0 : 0 а@g ові ом и@p", "classes");
+  lex.AddParadigmLine("adj ий : ий ою", "classes");
+  lex.AddWordLine("ка+ша a", "words");
+  lex.AddWordLine("клю+ч m", "words");
+  lex.AddWordLine("сві+жий adj", "words");
+  lex.ExpandLemmas();
+  for (const char* form : {"каші", "кашею", "ключі", "ключеві", "ключем", "свіжою"})
+    EXPECT_TRUE(lex.forms().count(Cp(form))) << form;
+  EXPECT_FALSE(lex.forms().count(Cp("кашою")));
+  EXPECT_FALSE(lex.forms().count(Cp("каши")));
+}
+
 TEST(StressGenerator, StemChanges) {
   struct Case {
     StemChange change;

@@ -36,6 +36,15 @@ bool IsLabial(char c) {
   return labial.find(c) != std::string::npos;
 }
 
+// A noun's ending after ж ч ш щ takes the soft spelling: каші, кашею, ножем, ножеві.
+void AfterHushing(const std::string& stem, std::string& ending) {
+  if (stem.empty() || ending.empty() || !IsHush(stem.back())) return;
+  if (ending[0] == U("и")[0]) ending[0] = U("і")[0];
+  else if (ending == U("ою")) ending = U("ею");
+  else if (ending == U("ом")) ending = U("ем");
+  else if (ending == U("ові")) ending = U("еві");
+}
+
 bool IsPluralPersonEnding(const std::string& ending) {
   for (const char* e : {"емо", "ете", "имо", "ите", "ємо", "єте", "їмо", "їте"})
     if (ending == U(e)) return true;
@@ -146,6 +155,7 @@ std::vector<GeneratedForm> ExpandLemma(const Paradigm& paradigm, const MarkedFor
     std::string base = onSecond ? secondStem->word : *stem;
     std::string ending = e.text;
     ApplyStemChange(e.change, base, ending);
+    if (!paradigm.verb && paradigm.name.rfind("adj", 0) != 0) AfterHushing(base, ending);
     const int baseVowels = CountVowels(base);
     const int mark = onSecond ? secondMark : stemMark;
     const int onEnding = CountVowels(ending) > 0 ? baseVowels + 1 : baseVowels;
