@@ -47,7 +47,7 @@ void Lexicon::Error(const std::string& where, std::string_view what) {
 }
 
 void Lexicon::AddListed(const std::string& word, const Stress& stress, const std::string& where) {
-  auto [it, fresh] = forms_.try_emplace(word, LexiconForm{stress, false, true});
+  auto [it, fresh] = forms_.try_emplace(word, LexiconForm{stress, false, true, {}});
   if (fresh) {
     ++listed_;
   } else if (it->second.stress != stress) {
@@ -184,10 +184,10 @@ void Lexicon::ExpandLemmas() {
                    [&](const LemmaLine& a, const LemmaLine& b) { return kind(a) < kind(b); });
   std::unordered_map<std::string, const LemmaLine*> seen;
   for (const LemmaLine& line : lemmas_) {
-    const auto [first, freshLemma] = seen.try_emplace(line.lemma.word, &line);
-    if (!freshLemma && first->second->lemma.vowels != line.lemma.vowels)
+    const auto [earlier, freshLemma] = seen.try_emplace(line.lemma.word, &line);
+    if (!freshLemma && earlier->second->lemma.vowels != line.lemma.vowels)
       conflicts_.push_back(line.where + ": " + Cp1251ToUtf8(MarkVowels(line.lemma.word, line.lemma.vowels)) +
-                           " against " + first->second->where);
+                           " against " + earlier->second->where);
     const Paradigm& p = paradigms_.at(line.paradigm);
     std::map<std::string, Stress> own;  // this lemma's forms, ordered for determinism
     std::map<std::string, char> roles;
