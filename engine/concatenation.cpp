@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kFadeLength = 2 * Concatenator::kJoin + 1;  // 17
 constexpr int kPrefilled = 7'001;
-constexpr int kT = 242;  // т: its frames are half as long
+constexpr int kT = CodeOf("т");  // its frames are half as long
 
 enum SegmentType : uint8_t { kSilence = 1, kFrames = 2, kPeriods = 3 };
 

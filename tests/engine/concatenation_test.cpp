@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/phonetic_codes.h"
 #include "engine/voice.h"
 #include "tests/support/tiny_voice.h"
 
@@ -13,7 +14,8 @@ using test::Segment;
 using test::TinyVoice;
 using test::Voice1Unit;
 
-constexpr int kA = 224, kE = 229, kK = 234, kT = 242, kPause = 250, kStressedA = 210;
+constexpr int kA = CodeOf("а"), kE = CodeOf("е"), kK = CodeOf("к"), kT = CodeOf("т"), kPause = kPauseCode,
+              kStressedA = CodeOf("А");
 
 std::string Fill(size_t n, int value) { return std::string(n, static_cast<char>(value)); }
 
