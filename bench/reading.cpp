@@ -9,7 +9,7 @@
 #include <optional>
 #include <thread>
 
-#include "engine/export_walk.h"
+#include "engine/line_cutter.h"
 #include "engine/reading_commands.h"
 #include "frontend/unicode_cp1251.h"
 #include "tests/support/text.h"
@@ -172,7 +172,7 @@ BENCHMARK(BM_ReadingPerLine)->UseRealTime()->Unit(benchmark::kMillisecond);
 void BM_RoadPerLine(benchmark::State& state) {
   Program program;
   const std::string text = ManyLines();
-  class Speaker : public WalkListener {
+  class Speaker : public LineListener {
    public:
     explicit Speaker(SpeechSystem& s) : system_(s) {}
     void SwitchVoice(char) override {}
@@ -181,7 +181,7 @@ void BM_RoadPerLine(benchmark::State& state) {
    private:
     SpeechSystem& system_;
   } speaker(program.system);
-  for (auto _ : state) WalkExportRange(text, 0, text.size(), program.system.road(), speaker);
+  for (auto _ : state) CutLines(text, 0, text.size(), program.system.road(), kExportCut, speaker);
   state.SetItemsProcessed(state.iterations() * kLines);
 }
 BENCHMARK(BM_RoadPerLine)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -4,7 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "engine/reading_walk.h"
+#include "engine/line_cutter.h"
 #include "engine/voice_names.h"
 #include "frontend/unicode_cp1251.h"
 
@@ -34,7 +34,7 @@ bool UiCaughtUp(ReadingView& view, std::stop_token stop) {
 
 // The worker's side of the walk: the window is changed on the UI thread, and
 // a change that comes there after "Стоп" is dropped.
-class WorkerListener : public ReadingListener {
+class WorkerListener : public LineListener {
  public:
   WorkerListener(TMyThread& worker, SpeechSystem& system, ReadingView& view, int lineCount)
       : worker_(worker), stop_(worker.stopToken()), system_(system), view_(view), lineCount_(lineCount) {}
@@ -148,7 +148,7 @@ ReadingCommands::Reading ReadingCommands::TakeEditorText() {
 
 void ReadingCommands::ReadAloud(TMyThread& worker) {
   WorkerListener listener(worker, system_, view_, reading_.lineCount);
-  WalkReadingRange(reading_.text, reading_.begin, reading_.end, system_.road(), listener);
+  CutLines(reading_.text, reading_.begin, reading_.end, system_.road(), kReadingCut, listener);
   UiCaughtUp(view_, worker.stopToken());  // the last line's changes are made before the reading ends
 }
 
