@@ -5,14 +5,9 @@
 #include <mutex>
 
 #include "engine/line_cutter.h"
-#include "engine/voice_names.h"
-#include "frontend/unicode_cp1251.h"
 
 namespace zv {
 namespace {
-
-const std::string kLines = Utf8ToCp1251("  Строк ");
-const std::string kLine = Utf8ToCp1251(" Строка ");
 
 // Waits until the UI thread has carried out every task posted so far; false
 // when the reading is stopped first.
@@ -43,29 +38,15 @@ class WorkerListener : public LineListener {
 
   void SwitchVoice(char voice) override {
     system_.SelectVoice(voice);
-    Change([name = std::string(VoiceName(voice))](ReadingView& view) { view.SetVoiceCaption(name); });
+    Change([voice](ReadingView& view) { view.VoiceSwitched(voice); });
   }
 
   void Picture(std::string_view digits) override {
-    Change([digits = std::string(digits)](ReadingView& view) {
-      view.HidePicture();
-      if (digits == "0") {
-        view.RestoreWindow();
-        view.SetEditorWidth(kEditorWidthAlone);
-        return;
-      }
-      view.MaximiseWindow();
-      view.SetEditorWidth(kEditorWidthWithPicture);
-      // A picture that cannot be had stays hidden; the reading goes on.
-      if (view.LoadPicture(view.TextFolder() / ("pic" + digits + ".bmp"))) view.ShowPicture();
-    });
+    Change([digits = std::string(digits)](ReadingView& view) { view.PictureMarked(digits); });
   }
 
   void LineGathered(size_t start, size_t length) override {
-    Change([start, length, lines = lineCount_](ReadingView& view) {
-      view.Select(start, length);
-      view.SetCaption(view.TextName() + kLines + std::to_string(lines) + kLine + std::to_string(view.CaretLine()));
-    });
+    Change([start, length, lines = lineCount_](ReadingView& view) { view.LineReached(start, length, lines); });
   }
 
   // The window shows the line before it is heard.
@@ -95,11 +76,11 @@ ReadingCommands::ReadingCommands(SpeechSystem& system, ReadingView& view)
 }
 
 ReadingCommands::~ReadingCommands() {
-  stopmClick();
+  Stop();
   worker_.reset();
 }
 
-void ReadingCommands::readmClick() {
+void ReadingCommands::Read() {
   system_.SetEcho(false);
   if (device_.pausedOnce()) device_.Restart();
   if (worker_->state() == ReadingState::Ended) NewWorker();
@@ -107,14 +88,14 @@ void ReadingCommands::readmClick() {
   worker_->Resume();
 }
 
-void ReadingCommands::zupmClick() {
+void ReadingCommands::Pause() {
   device_.Pause();
   worker_->Suspend();
 }
 
 // The stop is requested before the reset, so that a line the worker is just
 // handing to the device is not played either.
-void ReadingCommands::stopmClick() {
+void ReadingCommands::Stop() {
   worker_->Terminate();
   device_.Reset();
 }

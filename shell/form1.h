@@ -134,20 +134,11 @@ class TForm1 : public QMainWindow, public ReadingView {
   std::string EditorText() override;
   EditorSelection Selection() override;
   int LineCount() override;
-  std::string TextName() override;
-  std::filesystem::path TextFolder() override;
   void StoreTextSnapshot(const std::string& text) override;
   void SetSelectionBold() override;
-  void Select(size_t start, size_t length) override;
-  int CaretLine() override;
-  void SetCaption(const std::string& caption) override;
-  void HidePicture() override;
-  bool LoadPicture(const std::filesystem::path& file) override;
-  void ShowPicture() override;
-  void MaximiseWindow() override;
-  void RestoreWindow() override;
-  void SetEditorWidth(int pixels) override;
-  void SetVoiceCaption(const std::string& name) override;
+  void LineReached(size_t start, size_t length, int lineCount) override;
+  void PictureMarked(std::string_view digits) override;
+  void VoiceSwitched(char voice) override;
   void PostToUi(std::function<void()> task) override;
 
   bool event(QEvent* event) override;
@@ -162,6 +153,8 @@ class TForm1 : public QMainWindow, public ReadingView {
   // Stops a reading under way as "Стоп" does and waits until its worker
   // has let go of the speaker.
   void EndReading();
+  // Picture markup: the editor takes that many pixels, the picture the rest.
+  void SetEditorWidth(int pixels);
   // Replaces the editor's content with the file; false when it cannot be read.
   bool LoadFile(const QString& path);
   // The editor's lines as it displays them, wrapped lines apart.

@@ -19,21 +19,21 @@ void TForm1::StartSpeaking() {
 }
 
 void TForm1::readmClick() {
-  if (reading_) reading_->readmClick();
+  if (reading_) reading_->Read();
 }
 
 void TForm1::zupmClick() {
-  if (reading_) reading_->zupmClick();
+  if (reading_) reading_->Pause();
 }
 
 void TForm1::stopmClick() {
-  if (reading_) reading_->stopmClick();
+  if (reading_) reading_->Stop();
 }
 
 void TForm1::EndReading() {
   const ReadingState state = readingState();
   if (state != ReadingState::Reading && state != ReadingState::Paused) return;
-  reading_->stopmClick();
+  reading_->Stop();
   reading_->WaitUntilDone(kWorkerLetsGo);
 }
 

@@ -7,6 +7,7 @@
 #include "shell/editor_lines.h"
 #include "shell/editor_text.h"
 #include "shell/form1.h"
+#include "shell/menu_captions.h"
 
 namespace zv {
 
@@ -21,10 +22,6 @@ EditorSelection TForm1::Selection() {
 
 int TForm1::LineCount() { return CountedLines(LayOutLines(*RE1->document())); }
 
-std::string TForm1::TextName() { return Utf8ToCp1251(textName_.toStdString()); }
-
-std::filesystem::path TForm1::TextFolder() { return std::filesystem::path(textFolder_.toStdString()); }
-
 void TForm1::StoreTextSnapshot(const std::string& text) { textSnapshot_ = text; }
 
 void TForm1::SetSelectionBold() {
@@ -33,30 +30,35 @@ void TForm1::SetSelectionBold() {
   RE1->textCursor().mergeCharFormat(bold);
 }
 
-// The caret ends up at the line's end, as the line count of the caption expects.
-void TForm1::Select(size_t start, size_t length) {
+// The line is selected, the caret at its end, and the caption counts the
+// lines; the text's name goes through cp1251 like the rest of the text.
+void TForm1::LineReached(size_t start, size_t length, int lineCount) {
   const QString plain = RE1->toPlainText();
   QTextCursor cursor = RE1->textCursor();
   cursor.setPosition(EditorPosition(plain, start));
   cursor.setPosition(EditorPosition(plain, start + length), QTextCursor::KeepAnchor);
   RE1->setTextCursor(cursor);
+  const int caretLine = LineOfPosition(LayOutLines(*RE1->document()), RE1->textCursor().position());
+  const std::string name = Cp1251ToUtf8(Utf8ToCp1251(textName_.toStdString()));
+  setWindowTitle(QString::fromStdString(name + "  Строк " + std::to_string(lineCount) + " Строка " +
+                                        std::to_string(caretLine)));
 }
 
-int TForm1::CaretLine() { return LineOfPosition(LayOutLines(*RE1->document()), RE1->textCursor().position()); }
-
-void TForm1::SetCaption(const std::string& caption) {
-  setWindowTitle(QString::fromStdString(Cp1251ToUtf8(caption)));
+// "$0" gives the editor the whole window again; any other number maximises
+// the window and shows pic<N>.bmp of the text's folder beside a narrow
+// editor. A picture that cannot be had stays hidden; the reading goes on.
+void TForm1::PictureMarked(std::string_view digits) {
+  Image1->HidePicture();
+  if (digits == "0") {
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    SetEditorWidth(kEditorWidthAlone);
+    return;
+  }
+  setWindowState(windowState() | Qt::WindowMaximized);
+  SetEditorWidth(kEditorWidthWithPicture);
+  const std::filesystem::path folder(textFolder_.toStdString());
+  if (Image1->Load(folder / ("pic" + std::string(digits) + ".bmp"))) Image1->ShowPicture();
 }
-
-void TForm1::HidePicture() { Image1->HidePicture(); }
-
-bool TForm1::LoadPicture(const std::filesystem::path& file) { return Image1->Load(file); }
-
-void TForm1::ShowPicture() { Image1->ShowPicture(); }
-
-void TForm1::MaximiseWindow() { setWindowState(windowState() | Qt::WindowMaximized); }
-
-void TForm1::RestoreWindow() { setWindowState(windowState() & ~Qt::WindowMaximized); }
 
 // The picture area takes the rest, and keeps it when the window grows.
 void TForm1::SetEditorWidth(int pixels) {
@@ -64,7 +66,7 @@ void TForm1::SetEditorWidth(int pixels) {
   Splitter1->setSizes({pixels, std::max(rest, 1)});
 }
 
-void TForm1::SetVoiceCaption(const std::string& name) { glm->setTitle(QString::fromStdString(Cp1251ToUtf8(name))); }
+void TForm1::VoiceSwitched(char voice) { glm->setTitle(VoiceCaption(voice)); }
 
 // Posted events to one receiver are delivered in the order posted; a task
 // still queued when the window goes is dropped with it.

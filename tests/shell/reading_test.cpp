@@ -108,6 +108,16 @@ TEST_F(ReadingTest, ReadingKeysFromTheEditorPauseContinueAndStop) {
   EXPECT_EQ(form->windowTitle(), caption);
 }
 
+TEST_F(ReadingTest, VoiceMarkupNamesTheVoiceInTheMenu) {
+  StartWithClock();
+  Type("#2мама");
+  Key(Qt::Key_F9);
+  ASSERT_TRUE(LinePlaying());
+  EXPECT_EQ(form->glm->title(), "Дзвінко");
+  FinishLine();
+  EXPECT_TRUE(Eventually([&] { return form->readingState() == ReadingState::Ended; }));
+}
+
 TEST_F(ReadingTest, PictureMarkupShowsThePictureBesideANarrowEditor) {
   test::TempDir texts;
   WritePicture(texts.path() / "pic12.bmp");
