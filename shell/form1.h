@@ -22,15 +22,15 @@
 
 #include "engine/audio_device.h"
 #include "engine/reading_commands.h"
-#include "engine/reading_view.h"
 #include "engine/speech_system.h"
 #include "shell/dialogs.h"
 #include "shell/find_dialog.h"
 #include "shell/picture_view.h"
+#include "shell/window_reading_view.h"
 
 namespace zv {
 
-class TForm1 : public QMainWindow, public ReadingView {
+class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -105,47 +105,42 @@ class TForm1 : public QMainWindow, public ReadingView {
   // Tag stripping, the last step of Open with the "html" filter.
   void StripTagsOfEditor();
 
-  // Controls.
-  QSplitter* Splitter1;
-  QTextEdit* RE1;
-  PictureView* Image1;
-  QMenuBar* MM1;
-  FindDialog* FiD1;
-
-  // Menu items, in menu order.
-  QMenu* textm;
-  QAction *openm, *sttfm, *savm, *lastopm;
-  QMenu* edit;
-  QAction *insm, *copm, *cutm, *clm, *selall, *fontsm, *dtowm, *Dos1, *DocTxt1m, *Html1, *fitm;
-  QAction *readm, *zupm, *stopm;
-  QMenu* glm;
-  QAction *vs1, *vs2, *vs3;
-  QMenu* fpm;
-  std::array<QAction*, 9> fp;
-  QMenu* spez;
-  QAction *nonag, *towav, *selmism, *rsortm, *difrm, *smvsm, *Probm;
-  QAction* tuslkorm;
-  QMenu* helpm;
-  QAction *rhelpm, *aboutpm;
-  QAction* ascodm;
-
  protected:
-  // ReadingView, in form1_reading.cpp.
-  std::string EditorText() override;
-  EditorSelection Selection() override;
-  int LineCount() override;
-  void StoreTextSnapshot(const std::string& text) override;
-  void SetSelectionBold() override;
-  void LineReached(size_t start, size_t length, int lineCount) override;
-  void PictureMarked(std::string_view digits) override;
-  void VoiceSwitched(char voice) override;
-  void PostToUi(std::function<void()> task) override;
-
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  friend class WindowReadingView;
+
+  // The window's parts; tests find them by these object names.
+  QSplitter* Splitter1;  // the editor and the picture area side by side
+  QTextEdit* RE1;        // the editor
+  PictureView* Image1;   // the picture area
+  QMenuBar* MM1;         // the menu bar
+  FindDialog* FiD1;      // the find dialog
+
+  // Menu items, in menu order.
+  QMenu* textm;                                  // Текст
+  QAction *openm, *sttfm, *savm, *lastopm;       // open, save as text, save as RTF, reopen the last file
+  QMenu* edit;                                   // Правка
+  QAction *insm, *copm, *cutm, *clm, *selall;    // paste, copy, cut, clear, select all
+  QAction *fontsm, *dtowm, *Dos1, *DocTxt1m;     // font, numbers into words, DOS and Doc text to Windows
+  QAction *Html1, *fitm;                         // HTML tags stripped, find
+  QAction *readm, *zupm, *stopm;                 // Читай, Пауза, Стоп
+  QMenu* glm;                                    // the voice menu, captioned with the voice
+  QAction *vs1, *vs2, *vs3;                      // the three voices
+  QMenu* fpm;                                    // Швидкість
+  std::array<QAction*, 9> fp;                    // speeds 1..9
+  QMenu* spez;                                   // Спец
+  QAction *nonag, *towav;                        // colour words by stress source, speak into a WAV file
+  QAction *selmism, *rsortm, *difrm, *smvsm;     // missing words, sort lines, drop repeats, ambiguous words
+  QAction* Probm;                                // list the correction dictionary
+  QAction* tuslkorm;                             // add the selected word to the correction dictionary
+  QMenu* helpm;                                  // help menu
+  QAction *rhelpm, *aboutpm;                     // the user guide, about the program
+  QAction* ascodm;                               // Код: the code of the character after the caret
+
   void CreateMenu();
   void StartUp();
   // Start-up steps 11 and 12: the audio device and the speech worker.
@@ -153,8 +148,6 @@ class TForm1 : public QMainWindow, public ReadingView {
   // Stops a reading under way as "Стоп" does and waits until its worker
   // has let go of the speaker.
   void EndReading();
-  // Picture markup: the editor takes that many pixels, the picture the rest.
-  void SetEditorWidth(int pixels);
   // Replaces the editor's content with the file; false when it cannot be read.
   bool LoadFile(const QString& path);
   // The editor's lines as it displays them, wrapped lines apart.
@@ -173,6 +166,7 @@ class TForm1 : public QMainWindow, public ReadingView {
   std::string textSnapshot_;
   // The reading goes before the device it plays on.
   std::unique_ptr<AudioDevice> audio_;
+  WindowReadingView readingView_{*this};
   std::unique_ptr<ReadingCommands> reading_;
   std::function<bool(std::string_view)> echoSpeaker_;
   std::function<uint32_t()> keyboardLayout_;

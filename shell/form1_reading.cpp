@@ -15,7 +15,7 @@ void TForm1::StartSpeaking() {
   speech_.SetDevice(audio_.get());
   // Without a device the reading goes on silent; the caption says why, once.
   if (!audio_->Open()) setWindowTitle(WithoutSound(windowTitle(), audio_->openError()));
-  reading_ = std::make_unique<ReadingCommands>(speech_, *this);
+  reading_ = std::make_unique<ReadingCommands>(speech_, readingView_);
 }
 
 void TForm1::readmClick() {

@@ -19,8 +19,8 @@ void TForm1::towavClick() {
   if (!name) return;
   // The export needs the speaker that a reading holds.
   EndReading();
-  textSnapshot_ = EditorText();
-  const EditorSelection selection = Selection();
+  textSnapshot_ = readingView_.EditorText();
+  const EditorSelection selection = readingView_.Selection();
   const size_t end = selection.length > 0 ? selection.start + selection.length : textSnapshot_.size();
   speech_.ExportRange(textSnapshot_, selection.start, end, std::filesystem::path((*name + ".wav").toStdString()),
                       [this](char voice) { glm->setTitle(VoiceCaption(voice)); });
