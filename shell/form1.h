@@ -69,38 +69,38 @@ class TForm1 : public QMainWindow {
   void setEchoSpeaker(std::function<bool(std::string_view codes)> speaker) { echoSpeaker_ = std::move(speaker); }
   void setKeyboardLayout(std::function<uint32_t()> layout) { keyboardLayout_ = std::move(layout); }
 
-  // Menu commands.
-  void openmClick();
-  void sttfmClick();
-  void savmClick();
-  void lastopmClick();
-  void insmClick();
-  void copmClick();
-  void cutmClick();
-  void clmClick();
-  void selallClick();
-  void fontsmClick();
-  void dtowmClick();
-  void Dos1Click();
-  void DocTxt1mClick();
-  void Html1Click();
-  void fitmClick();
-  void FiD1Find(const QString& text);
-  void readmClick();
-  void zupmClick();
-  void stopmClick();
-  void vsClick(char voice);  // vs1..vs3
-  void fpClick(int speed);   // fp1..fp9
-  void nonagClick();
-  void towavClick();
-  void selmismClick();
-  void rsortmClick();
-  void difrmClick();
-  void smvsmClick();
-  void ProbmClick();
-  void tuslkormClick();
-  void helpmClick();
-  void aboutpmClick();
+  // Menu commands, one per item.
+  void openmClick();      // open a text: RTF, plain text or HTML
+  void sttfmClick();      // save as plain text
+  void savmClick();       // save as RTF
+  void lastopmClick();    // reopen the last file
+  void insmClick();       // paste
+  void copmClick();       // copy
+  void cutmClick();       // cut
+  void clmClick();        // clear the editor
+  void selallClick();     // select all
+  void fontsmClick();     // choose the editor's font
+  void dtowmClick();      // numbers into words
+  void Dos1Click();       // DOS text to Windows
+  void DocTxt1mClick();   // word-processor text to plain text
+  void Html1Click();      // HTML: select the whole text
+  void fitmClick();       // open the find dialog
+  void FiD1Find(const QString& text);  // find the next match
+  void readmClick();      // Читай: read from the caret, or the selection
+  void zupmClick();       // Пауза
+  void stopmClick();      // Стоп
+  void vsClick(char voice);  // vs1..vs3: choose the voice
+  void fpClick(int speed);   // fp1..fp9: choose the speed
+  void nonagClick();      // colour each word by where its stress comes from
+  void towavClick();      // speak the selection into a WAV file
+  void selmismClick();    // list the words missing from the main dictionary
+  void rsortmClick();     // sort the lines
+  void difrmClick();      // drop repeated neighbouring lines
+  void smvsmClick();      // list the words ambiguous in the main dictionary
+  void ProbmClick();      // list the correction dictionary
+  void tuslkormClick();   // add the selected hand-stressed word to the correction dictionary
+  void helpmClick();      // open the user guide
+  void aboutpmClick();    // about the program
 
   // Tag stripping, the last step of Open with the "html" filter.
   void StripTagsOfEditor();

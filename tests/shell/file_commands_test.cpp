@@ -176,6 +176,15 @@ TEST_F(FileCommandsTest, ExportWritesTheSelectionToAWavFileAndSaysDone) {
   EXPECT_EQ(form->windowTitle(), "kept");
 }
 
+TEST_F(FileCommandsTest, AnExportThatCannotBeWrittenSaysSoAndNotDone) {
+  Start();
+  Part<QTextEdit>(form, "RE1")->setPlainText("мама");
+  form->setWindowTitle("kept");
+  SaveAs(Part<QAction>(form, "towav"), File("no such folder/x"));
+  EXPECT_EQ(dialogs->errors, QStringList{"Cannot create file " + File("no such folder/x") + ".wav"});
+  EXPECT_EQ(form->windowTitle(), "kept");
+}
+
 }  // namespace
 }  // namespace zv
 
