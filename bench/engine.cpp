@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/concatenation.h"
-#include "engine/export_walk.h"
+#include "engine/line_cutter.h"
 #include "engine/transcribe.h"
 #include "engine/voice.h"
 #include "frontend/english_dictionary.h"
@@ -66,7 +66,7 @@ void BM_WholeRoadPerLine(benchmark::State& state) {
   const VoiceData& voice = Voice('1');
   Concatenator concatenator;
   concatenator.FillWeights();
-  class Speaker : public WalkListener {
+  class Speaker : public LineListener {
    public:
     Speaker(Concatenator& c, const VoiceData& v) : concatenator_(c), voice_(v) {}
     void SwitchVoice(char) override {}
@@ -77,7 +77,7 @@ void BM_WholeRoadPerLine(benchmark::State& state) {
     const VoiceData& voice_;
   } speaker(concatenator, voice);
   const RoadData road{english, {main, corr}};
-  for (auto _ : state) WalkExportRange(kLine, 0, kLine.size(), road, speaker);
+  for (auto _ : state) CutLines(kLine, 0, kLine.size(), road, kExportCut, speaker);
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_WholeRoadPerLine)->Unit(benchmark::kMicrosecond);

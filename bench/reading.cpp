@@ -9,7 +9,7 @@
 #include <optional>
 #include <thread>
 
-#include "engine/export_walk.h"
+#include "engine/line_cutter.h"
 #include "engine/reading_commands.h"
 #include "frontend/unicode_cp1251.h"
 #include "tests/support/text.h"
@@ -80,20 +80,11 @@ class BenchView : public ReadingView {
   std::string EditorText() override { return text; }
   EditorSelection Selection() override { return {}; }
   int LineCount() override { return 1; }
-  std::string TextName() override { return {}; }
-  std::filesystem::path TextFolder() override { return {}; }
   void StoreTextSnapshot(const std::string&) override {}
   void SetSelectionBold() override {}
-  void Select(size_t, size_t) override {}
-  int CaretLine() override { return 1; }
-  void SetCaption(const std::string&) override {}
-  void HidePicture() override {}
-  bool LoadPicture(const std::filesystem::path&) override { return false; }
-  void ShowPicture() override {}
-  void MaximiseWindow() override {}
-  void RestoreWindow() override {}
-  void SetEditorWidth(int) override {}
-  void SetVoiceCaption(const std::string&) override {}
+  void LineReached(size_t, size_t, int) override {}
+  void PictureMarked(std::string_view) override {}
+  void VoiceSwitched(char) override {}
   void PostToUi(std::function<void()> task) override {
     std::lock_guard lock(mutex_);
     queue_.push_back(std::move(task));
@@ -139,7 +130,7 @@ void BM_ReadToFirstPlay(benchmark::State& state) {
   ReadingCommands commands(program.system, program.view);
   for (auto _ : state) {
     const auto start = Clock::now();
-    commands.readmClick();
+    commands.Read();
     const auto firstPlay = program.device.WaitForFirstPlay();
     state.SetIterationTime(std::chrono::duration<double>(firstPlay - start).count());
     commands.WaitUntilDone(std::chrono::seconds(10));
@@ -161,7 +152,7 @@ void BM_ReadingPerLine(benchmark::State& state) {
   program.view.text = ManyLines();
   ReadingCommands commands(program.system, program.view);
   for (auto _ : state) {
-    commands.readmClick();
+    commands.Read();
     commands.WaitUntilDone(std::chrono::seconds(60));
   }
   state.SetItemsProcessed(state.iterations() * kLines);
@@ -172,7 +163,7 @@ BENCHMARK(BM_ReadingPerLine)->UseRealTime()->Unit(benchmark::kMillisecond);
 void BM_RoadPerLine(benchmark::State& state) {
   Program program;
   const std::string text = ManyLines();
-  class Speaker : public WalkListener {
+  class Speaker : public LineListener {
    public:
     explicit Speaker(SpeechSystem& s) : system_(s) {}
     void SwitchVoice(char) override {}
@@ -181,7 +172,7 @@ void BM_RoadPerLine(benchmark::State& state) {
    private:
     SpeechSystem& system_;
   } speaker(program.system);
-  for (auto _ : state) WalkExportRange(text, 0, text.size(), program.system.road(), speaker);
+  for (auto _ : state) CutLines(text, 0, text.size(), program.system.road(), kExportCut, speaker);
   state.SetItemsProcessed(state.iterations() * kLines);
 }
 BENCHMARK(BM_RoadPerLine)->UseRealTime()->Unit(benchmark::kMillisecond);

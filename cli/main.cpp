@@ -9,7 +9,6 @@
 
 #include "cli/options.h"
 #include "cli/output_file.h"
-#include "engine/export_walk.h"
 #include "engine/sdl_audio_device.h"
 #include "engine/speech_system.h"
 #include "frontend/unicode_cp1251.h"
@@ -85,23 +84,6 @@ bool ParseCodes(std::string_view line, std::string& codes) {
   return true;
 }
 
-class SayListener : public WalkListener {
- public:
-  SayListener(SpeechSystem& system, bool trace, bool speak) : system_(system), trace_(trace), speak_(speak) {}
-  void SwitchVoice(char voice) override { system_.SelectVoice(voice); }
-  void StepDone(const RoadStep& step, std::string_view text) override {
-    if (trace_) PrintStep(step, step.traceName, text);
-  }
-  void Speak(std::string_view codes) override {
-    if (speak_) system_.SpeakCodes(codes);
-  }
-
- private:
-  SpeechSystem& system_;
-  bool trace_;
-  bool speak_;
-};
-
 int Run(const Options& o) {
   std::string raw;
   if (!o.inputFile.empty()) {
@@ -148,8 +130,10 @@ int Run(const Options& o) {
     const RoadData road = system.road();
     for (std::string_view line : SplitLines(text)) PrintStep(step, step.stageName, step.run(line, road));
   } else {
-    SayListener listener(system, o.trace, wav.has_value() || device.has_value());
-    WalkExportRange(text, 0, text.size(), system.road(), listener);
+    RangeWatch watch;
+    watch.speak = wav.has_value() || device.has_value();
+    if (o.trace) watch.stepDone = [](const RoadStep& step, std::string_view t) { PrintStep(step, step.traceName, t); };
+    system.SpeakRange(text, 0, text.size(), watch);
   }
 
   if (wav) {

@@ -10,9 +10,10 @@
 namespace zv {
 namespace {
 
-constexpr int kFadeLength = 2 * Concatenator::kJoin + 1;  // 17
+constexpr int kFadeLength = 2 * Concatenator::kJoin + 1;
+constexpr int kFadeRest = kFadeLength - 1;  // the unit's first sample copied after the fade
 constexpr int kPrefilled = 7'001;
-constexpr int kT = 242;  // т: its frames are half as long
+constexpr int kT = CodeOf("т");  // its frames are half as long
 
 enum SegmentType : uint8_t { kSilence = 1, kFrames = 2, kPeriods = 3 };
 
@@ -149,27 +150,28 @@ int Concatenator::RebuildVoice1Unit(const VoiceData& voice, int32_t off, int32_t
   return w;
 }
 
-// Joins the unit buffer's first `length` samples with a 17-sample cross-fade;
-// false when it no longer fits the sample buffer.
+// Joins the unit buffer's first `length` samples with a cross-fade over the
+// last kFadeLength samples; false when it no longer fits the sample buffer.
 bool Concatenator::JoinUnit(int length) {
   // Shorter units cannot carry a cross-fade and only come from faulty voices.
   if (length < kFadeLength) return true;
-  uint8_t* sample = samples_.get() - 1;  // samples count from 1
+  uint8_t* samples = samples_.get();
   if (count_ == 0) {
-    std::memcpy(sample + 1, unit_.data(), static_cast<size_t>(length));
+    std::memcpy(samples, unit_.data(), static_cast<size_t>(length));
     count_ = length;
     return true;
   }
-  if (count_ + length - 16 >= kSampleCapacity) return false;
-  const int t = count_;
-  for (int j = 0; j <= 16; ++j) {
-    const int before = sample[t - 16 + j];
+  if (count_ + length - kFadeRest >= kSampleCapacity) return false;
+  const int from = count_ - kFadeLength;
+  for (int j = 0; j < kFadeLength; ++j) {
+    const int before = samples[from + j];
     const int after = unit_[j];
     const int mixed = Nearest((1 - weights_[j]) * (before - 128) + 128) + Nearest(weights_[j] * (after - 128));
-    sample[t - 16 + j] = static_cast<uint8_t>(mixed & 0xFF);
+    samples[from + j] = static_cast<uint8_t>(mixed & 0xFF);
   }
-  std::memcpy(sample + t + 1, unit_.data() + 16, static_cast<size_t>(length - 17));
-  count_ = t + length - 17;
+  // The copy starts again at the fade's last unit sample.
+  std::memcpy(samples + count_, unit_.data() + kFadeRest, static_cast<size_t>(length - kFadeLength));
+  count_ += length - kFadeLength;
   return true;
 }
 

@@ -4,15 +4,10 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "engine/reading_walk.h"
-#include "engine/voice_names.h"
-#include "frontend/unicode_cp1251.h"
+#include "engine/line_cutter.h"
 
 namespace zv {
 namespace {
-
-const std::string kLines = Utf8ToCp1251("  Строк ");
-const std::string kLine = Utf8ToCp1251(" Строка ");
 
 // Waits until the UI thread has carried out every task posted so far; false
 // when the reading is stopped first.
@@ -34,7 +29,7 @@ bool UiCaughtUp(ReadingView& view, std::stop_token stop) {
 
 // The worker's side of the walk: the window is changed on the UI thread, and
 // a change that comes there after "Стоп" is dropped.
-class WorkerListener : public ReadingListener {
+class WorkerListener : public LineListener {
  public:
   WorkerListener(TMyThread& worker, SpeechSystem& system, ReadingView& view, int lineCount)
       : worker_(worker), stop_(worker.stopToken()), system_(system), view_(view), lineCount_(lineCount) {}
@@ -43,29 +38,15 @@ class WorkerListener : public ReadingListener {
 
   void SwitchVoice(char voice) override {
     system_.SelectVoice(voice);
-    Change([name = std::string(VoiceName(voice))](ReadingView& view) { view.SetVoiceCaption(name); });
+    Change([voice](ReadingView& view) { view.VoiceSwitched(voice); });
   }
 
   void Picture(std::string_view digits) override {
-    Change([digits = std::string(digits)](ReadingView& view) {
-      view.HidePicture();
-      if (digits == "0") {
-        view.RestoreWindow();
-        view.SetEditorWidth(kEditorWidthAlone);
-        return;
-      }
-      view.MaximiseWindow();
-      view.SetEditorWidth(kEditorWidthWithPicture);
-      // A picture that cannot be had stays hidden; the reading goes on.
-      if (view.LoadPicture(view.TextFolder() / ("pic" + digits + ".bmp"))) view.ShowPicture();
-    });
+    Change([digits = std::string(digits)](ReadingView& view) { view.PictureMarked(digits); });
   }
 
   void LineGathered(size_t start, size_t length) override {
-    Change([start, length, lines = lineCount_](ReadingView& view) {
-      view.Select(start, length);
-      view.SetCaption(view.TextName() + kLines + std::to_string(lines) + kLine + std::to_string(view.CaretLine()));
-    });
+    Change([start, length, lines = lineCount_](ReadingView& view) { view.LineReached(start, length, lines); });
   }
 
   // The window shows the line before it is heard.
@@ -95,11 +76,11 @@ ReadingCommands::ReadingCommands(SpeechSystem& system, ReadingView& view)
 }
 
 ReadingCommands::~ReadingCommands() {
-  stopmClick();
+  Stop();
   worker_.reset();
 }
 
-void ReadingCommands::readmClick() {
+void ReadingCommands::Read() {
   system_.SetEcho(false);
   if (device_.pausedOnce()) device_.Restart();
   if (worker_->state() == ReadingState::Ended) NewWorker();
@@ -107,14 +88,14 @@ void ReadingCommands::readmClick() {
   worker_->Resume();
 }
 
-void ReadingCommands::zupmClick() {
+void ReadingCommands::Pause() {
   device_.Pause();
   worker_->Suspend();
 }
 
 // The stop is requested before the reset, so that a line the worker is just
 // handing to the device is not played either.
-void ReadingCommands::stopmClick() {
+void ReadingCommands::Stop() {
   worker_->Terminate();
   device_.Reset();
 }
@@ -148,7 +129,7 @@ ReadingCommands::Reading ReadingCommands::TakeEditorText() {
 
 void ReadingCommands::ReadAloud(TMyThread& worker) {
   WorkerListener listener(worker, system_, view_, reading_.lineCount);
-  WalkReadingRange(reading_.text, reading_.begin, reading_.end, system_.road(), listener);
+  CutLines(reading_.text, reading_.begin, reading_.end, system_.road(), kReadingCut, listener);
   UiCaughtUp(view_, worker.stopToken());  // the last line's changes are made before the reading ends
 }
 

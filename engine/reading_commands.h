@@ -14,10 +14,6 @@
 
 namespace zv {
 
-// Picture markup: the editor beside a picture, and alone.
-inline constexpr int kEditorWidthWithPicture = 330;
-inline constexpr int kEditorWidthAlone = 609;
-
 class ReadingCommands {
  public:
   // The speech worker is created suspended. The system must have its device.
@@ -27,10 +23,10 @@ class ReadingCommands {
   ReadingCommands(const ReadingCommands&) = delete;
   ReadingCommands& operator=(const ReadingCommands&) = delete;
 
-  // The menu's handlers, on the UI thread. None of them waits for a line.
-  void readmClick();
-  void zupmClick();
-  void stopmClick();
+  // "Читай", "Пауза" and "Стоп", on the UI thread. None of them waits for a line.
+  void Read();
+  void Pause();
+  void Stop();
 
   ReadingState state() const { return worker_->state(); }
   // Speaks an echo on the UI thread unless a reading is under way, the

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace zv {
 
@@ -23,22 +23,16 @@ class ReadingView {
   virtual std::string EditorText() = 0;
   virtual EditorSelection Selection() = 0;
   virtual int LineCount() = 0;
-  virtual std::string TextName() = 0;                // empty when no text was opened
-  virtual std::filesystem::path TextFolder() = 0;  // the folder of the text last opened
   virtual void StoreTextSnapshot(const std::string& text) = 0;
   virtual void SetSelectionBold() = 0;
 
-  // The reading's changes, in the order they are made.
-  virtual void Select(size_t start, size_t length) = 0;
-  virtual int CaretLine() = 0;  // counted from 1
-  virtual void SetCaption(const std::string& caption) = 0;
-  virtual void HidePicture() = 0;
-  virtual bool LoadPicture(const std::filesystem::path& file) = 0;  // false when missing or unreadable
-  virtual void ShowPicture() = 0;
-  virtual void MaximiseWindow() = 0;
-  virtual void RestoreWindow() = 0;
-  virtual void SetEditorWidth(int pixels) = 0;
-  virtual void SetVoiceCaption(const std::string& name) = 0;
+  // What the reading reaches, in order.
+  // A line is about to be heard: length characters from start, of the
+  // lineCount lines the editor had when the reading began.
+  virtual void LineReached(size_t start, size_t length, int lineCount) = 0;
+  // Picture markup: the digits after the "$" ("0" hides the picture).
+  virtual void PictureMarked(std::string_view digits) = 0;
+  virtual void VoiceSwitched(char voice) = 0;
 
   // Runs the task on the UI thread after every task posted before it. Called
   // by the speech worker; never waits for the task.

@@ -1,6 +1,6 @@
 #include "engine/speech_system.h"
 
-#include "engine/export_walk.h"
+#include "engine/line_cutter.h"
 
 namespace zv {
 
@@ -63,24 +63,34 @@ int SpeechSystem::Speak(std::string_view codes, std::stop_token stop) {
   return t;
 }
 
-bool SpeechSystem::ExportRange(std::string_view text, size_t begin, size_t end, const std::filesystem::path& file,
-                               const std::function<void(char)>& onVoiceSwitched) {
-  class Listener : public WalkListener {
+void SpeechSystem::SpeakRange(std::string_view text, size_t begin, size_t end, const RangeWatch& watch) {
+  class Listener : public LineListener {
    public:
-    Listener(SpeechSystem& s, const std::function<void(char)>& cb) : system_(s), onVoice_(cb) {}
+    Listener(SpeechSystem& s, const RangeWatch& w) : system_(s), watch_(w) {}
     void SwitchVoice(char v) override {
       system_.SelectVoice(v);
-      if (onVoice_) onVoice_(v);
+      if (watch_.voiceSwitched) watch_.voiceSwitched(v);
     }
-    void Speak(std::string_view codes) override { system_.SpeakCodes(codes); }
+    void StepDone(const RoadStep& step, std::string_view result) override {
+      if (watch_.stepDone) watch_.stepDone(step, result);
+    }
+    void Speak(std::string_view codes) override {
+      if (watch_.speak) system_.SpeakCodes(codes);
+    }
 
    private:
     SpeechSystem& system_;
-    const std::function<void(char)>& onVoice_;
-  } listener(*this, onVoiceSwitched);
+    const RangeWatch& watch_;
+  } listener(*this, watch);
+  CutLines(text, begin, end, road(), kExportCut, listener);
+}
 
+bool SpeechSystem::ExportRange(std::string_view text, size_t begin, size_t end, const std::filesystem::path& file,
+                               const std::function<void(char)>& onVoiceSwitched) {
+  RangeWatch watch;
+  watch.voiceSwitched = onVoiceSwitched;
   StartExport(file);
-  WalkExportRange(text, begin, end, road(), listener);
+  SpeakRange(text, begin, end, watch);
   return FinishExport();
 }
 

@@ -29,6 +29,13 @@ struct StartupCounts {
   int englishLines = 0;
 };
 
+// Who watches a range being spoken.
+struct RangeWatch {
+  std::function<void(char)> voiceSwitched;
+  StepDone stepDone;
+  bool speak = true;  // false: the lines only go down the road
+};
+
 class SpeechSystem {
  public:
   // Loads a data folder in the start-up order: header template, main
@@ -68,10 +75,14 @@ class SpeechSystem {
   bool TrySpeakCodes(std::string_view codes);
   std::span<const uint8_t> lastSamples() const { return concatenator_.samples(); }
 
+  // Speaks positions [begin, end) of the text as the export cuts it into
+  // lines: into the export file while one runs, else to the device. Voice
+  // markup changes the current voice for good.
+  void SpeakRange(std::string_view text, size_t begin, size_t end, const RangeWatch& watch = {});
+
   // Speaks positions [begin, end) of the text into the file, appending to it
-  // when it exists. Voice markup changes the current voice for good.
-  // False when the file could not be written. A reading must be stopped
-  // first: the export waits for the speaker.
+  // when it exists. False when the file could not be written. A reading must
+  // be stopped first: the export waits for the speaker.
   bool ExportRange(std::string_view text, size_t begin, size_t end, const std::filesystem::path& file,
                    const std::function<void(char)>& onVoiceSwitched = {});
 

@@ -1,74 +1,83 @@
 #include "engine/transcribe.h"
 
+#include <array>
+#include <cstdint>
+
 #include "engine/phonetic_codes.h"
 #include "frontend/char_classes.h"
+#include "frontend/cp1251_literal.h"
 
 namespace zv {
 namespace {
 
 constexpr char Code(int c) { return static_cast<char>(c); }
 
-int SoftConsonantCode(unsigned char c) {
-  switch (c) {
-    case 0xE4: return 216;  // д
-    case 0xE7: return 217;  // з
-    case 0xEB: return 218;  // л
-    case 0xED: return 219;  // н
-    case 0xF0: return 220;  // р
-    case 0xF1: return 221;  // с
-    case 0xF2: return 222;  // т
-    default: return 223;    // ц
-  }
+consteval unsigned char Letter(std::string_view cp) { return Byte(cp[0]); }
+
+struct LetterCode {
+  unsigned char letter;
+  int code;
+};
+
+// A table of letters as a map from every byte; 0 for the letters not in it.
+template <size_t N>
+consteval std::array<uint8_t, 256> ByteMap(const LetterCode (&table)[N]) {
+  std::array<uint8_t, 256> map{};
+  for (const LetterCode& e : table) map[e.letter] = static_cast<uint8_t>(e.code);
+  return map;
 }
 
-// The vowel spoken after a soft consonant, or 0 when the letter does not soften.
-int VowelAfterSoftCode(unsigned char c) {
-  switch (c) {
-    case 0xAA: return 211;  // Є
-    case 0xB2: return 213;  // І
-    case 0xB3: return 249;  // і
-    case 0xBA: return 229;  // є
-    case 0xDE: return 215;  // Ю
-    case 0xDF: return 210;  // Я
-    case 0xFE: return 243;  // ю
-    case 0xFF: return 224;  // я
-    default: return 0;
-  }
-}
+// A soft consonant letter followed by ь or a softening vowel.
+constexpr LetterCode kSoftConsonants[] = {
+    {Letter("д"_cp), CodeOf("дь")}, {Letter("з"_cp), CodeOf("зь")}, {Letter("л"_cp), CodeOf("ль")},
+    {Letter("н"_cp), CodeOf("нь")}, {Letter("р"_cp), CodeOf("рь")}, {Letter("с"_cp), CodeOf("сь")},
+    {Letter("т"_cp), CodeOf("ть")}, {Letter("ц"_cp), CodeOf("ць")},
+};
+constexpr auto kSoftConsonantCode = ByteMap(kSoftConsonants);
 
-// The vowel spoken after й for є ї ю я in both cases, or 0.
-int IotatedCode(unsigned char c) {
-  switch (c) {
-    case 0xAA: return 211;  // Є
-    case 0xAF: return 213;  // Ї
-    case 0xBA: return 229;  // є
-    case 0xBF: return 249;  // ї
-    case 0xDE: return 215;  // Ю
-    case 0xDF: return 210;  // Я
-    case 0xFE: return 243;  // ю
-    case 0xFF: return 224;  // я
-    default: return 0;
-  }
+// The vowel of є ї ю я and і: spoken after a softened consonant (є ю я і) or
+// after й (є ї ю я); a capital is the stressed vowel.
+struct SofteningVowel {
+  unsigned char letter;
+  int vowel;
+  bool afterSoft;
+  bool iotated;
+};
+constexpr SofteningVowel kSofteningVowels[] = {
+    {Letter("Є"_cp), CodeOf("Е"), true, true},  {Letter("є"_cp), CodeOf("е"), true, true},
+    {Letter("Ю"_cp), CodeOf("У"), true, true},  {Letter("ю"_cp), CodeOf("у"), true, true},
+    {Letter("Я"_cp), CodeOf("А"), true, true},  {Letter("я"_cp), CodeOf("а"), true, true},
+    {Letter("І"_cp), CodeOf("І"), true, false}, {Letter("і"_cp), CodeOf("і"), true, false},
+    {Letter("Ї"_cp), CodeOf("І"), false, true}, {Letter("ї"_cp), CodeOf("і"), false, true},
+};
+consteval std::array<uint8_t, 256> SofteningMap(bool iotated) {
+  std::array<uint8_t, 256> map{};
+  for (const SofteningVowel& e : kSofteningVowels)
+    if (iotated ? e.iotated : e.afterSoft) map[e.letter] = static_cast<uint8_t>(e.vowel);
+  return map;
 }
+constexpr auto kVowelAfterSoft = SofteningMap(false);
+constexpr auto kIotatedVowel = SofteningMap(true);
 
-// А Е И І О У and і, or 0.
-int VowelLetterCode(unsigned char c) {
-  switch (c) {
-    case 0xC0: return 210;
-    case 0xC5: return 211;
-    case 0xC8: return 212;
-    case 0xB2: return 213;
-    case 0xCE: return 214;
-    case 0xD3: return 215;
-    case 0xB3: return 249;
-    default: return 0;
-  }
-}
+// The stressed vowels as capitals, and the unstressed і; the other lower-case
+// letters а..ш are their own codes.
+constexpr LetterCode kVowelLetters[] = {
+    {Letter("А"_cp), CodeOf("А")}, {Letter("Е"_cp), CodeOf("Е")}, {Letter("И"_cp), CodeOf("И")},
+    {Letter("І"_cp), CodeOf("І")}, {Letter("О"_cp), CodeOf("О")}, {Letter("У"_cp), CodeOf("У")},
+    {Letter("і"_cp), CodeOf("і")},
+};
+constexpr auto kVowelLetterCode = ByteMap(kVowelLetters);
 
-constexpr unsigned char kSoftSign = 0xFC;  // ь
-constexpr unsigned char kChe = 0xF7;       // ч
-constexpr unsigned char kZhe = 0xE6;       // ж
-constexpr unsigned char kShcha = 0xF9;     // щ
+constexpr unsigned char kSoftSign = Letter("ь"_cp);
+constexpr unsigned char kChe = Letter("ч"_cp);
+constexpr unsigned char kZhe = Letter("ж"_cp);
+constexpr unsigned char kShcha = Letter("щ"_cp);
+constexpr unsigned char kYa = Letter("я"_cp);
+constexpr unsigned char kYu = Letter("ю"_cp);
+constexpr unsigned char kI = Letter("і"_cp);
+// а..ш: the letters whose cp1251 byte is their code.
+constexpr unsigned char kFirstOwnCode = Letter("а"_cp);
+constexpr unsigned char kLastOwnCode = Letter("ш"_cp);
 
 // Pass 1: letters to codes.
 std::string LettersToCodes(std::string_view line) {
@@ -83,11 +92,11 @@ std::string LettersToCodes(std::string_view line) {
     const unsigned char next = at(i + 1);
     const bool hasNext = i + 1 < n;
     if (InSoftConsonantSet(static_cast<char>(c)) && hasNext && next == kSoftSign) {
-      out += Code(SoftConsonantCode(c));
+      out += Code(kSoftConsonantCode[c]);
       i += 2;
-    } else if (InSoftConsonantSet(static_cast<char>(c)) && hasNext && VowelAfterSoftCode(next)) {
-      out += Code(SoftConsonantCode(c));
-      out += Code(VowelAfterSoftCode(next));
+    } else if (InSoftConsonantSet(static_cast<char>(c)) && hasNext && kVowelAfterSoft[next]) {
+      out += Code(kSoftConsonantCode[c]);
+      out += Code(kVowelAfterSoft[next]);
       i += 2;
     } else if (c == ' ' && hasNext && InVowelSet(static_cast<char>(next)) &&
                !(i > 0 && InPunctSet(line[i - 1]))) {
@@ -96,27 +105,27 @@ std::string LettersToCodes(std::string_view line) {
     } else if (c == '\'') {
       i += 1;
     } else if ((c == kChe || c == kZhe) && next == c && i + 2 < n &&
-               (at(i + 2) == 0xFF || at(i + 2) == 0xFE || at(i + 2) == 0xB3) &&
-               !(c == kZhe && at(i + 2) == 0xFE)) {
+               (at(i + 2) == kYa || at(i + 2) == kYu || at(i + 2) == kI) &&
+               !(c == kZhe && at(i + 2) == kYu)) {
       // чч/жж before я, ю (ч only) or і: one long soft consonant.
       const unsigned char v = at(i + 2);
       out += Code(c);
-      out += Code(249);
-      if (v != 0xB3) out += Code(v == 0xFF ? 224 : 243);
+      out += Code(CodeOf("і"));
+      if (v != kI) out += Code(v == kYa ? CodeOf("а") : CodeOf("у"));
       i += 3;
-    } else if (IotatedCode(c)) {
-      out += Code(233);
-      out += Code(IotatedCode(c));
+    } else if (kIotatedVowel[c]) {
+      out += Code(CodeOf("й"));
+      out += Code(kIotatedVowel[c]);
       i += 1;
-    } else if (c >= 0xE0 && c <= 0xF8) {
+    } else if (c >= kFirstOwnCode && c <= kLastOwnCode) {
       out += Code(c);
       i += 1;
-    } else if (VowelLetterCode(c)) {
-      out += Code(VowelLetterCode(c));
+    } else if (kVowelLetterCode[c]) {
+      out += Code(kVowelLetterCode[c]);
       i += 1;
     } else if (c == kShcha) {
-      out += Code(248);
-      out += Code(247);
+      out += Code(CodeOf("ш"));
+      out += Code(CodeOf("ч"));
       i += 1;
     } else if (InPunctSet(static_cast<char>(c))) {
       out += Code(kPauseCode);

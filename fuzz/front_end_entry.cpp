@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/line_road.h"
+#include "engine/phonetic_codes.h"
 #include "engine/transcribe.h"
 #include "frontend/english_dictionary.h"
 #include "frontend/unicode_cp1251.h"
@@ -45,7 +46,7 @@ void FrontEndInput(std::string_view input) {
     walked.push_back(' ');
     RunFrontEnd(walked, road);
     RunToCodes(walked, road);
-    for (const char code : walked) Require(static_cast<unsigned char>(code) >= 210 && static_cast<unsigned char>(code) <= 251);
+    for (const char code : walked) Require(IsCode(static_cast<unsigned char>(code)));
 
     Transcribe(StressLine(line, road.lexicon));
   }

@@ -219,7 +219,7 @@ CorrLocation CorrDictionary::CorrLocate(std::string_view word) const {
 char CorrDictionary::CorrLookup(std::string_view word) const {
   std::shared_lock lock(mutex_);
   const CorrLocation where = Locate(word);
-  if (!where.found) return '8';
+  if (!where.found) return kNotFound;
   return heap_[offsets_[where.k] + lengths_[where.k] - 1];
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lexicon/not_found.h"
+
 namespace zv {
 
 // Lower-cases the stress-relevant letters and drops everything else.

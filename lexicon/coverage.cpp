@@ -7,7 +7,6 @@
 namespace zv {
 namespace {
 
-constexpr char kAbsent = '8';
 
 // Drops "\" everywhere and "'" right after a vowel.
 std::string WithoutMarks(std::string_view w) {
@@ -51,7 +50,7 @@ Rgb StatusColour(CoverageStatus status) {
 
 char CoverageLookup(std::string_view word, const MainDictionary& main) {
   char code = main.MainLookup(word);
-  if (code == kAbsent && word.size() > 2) code = main.MainLookup(EndingFallback(word));
+  if (code == kNotFound && word.size() > 2) code = main.MainLookup(EndingFallback(word));
   return code;
 }
 
@@ -59,7 +58,7 @@ CoverageStatus WordStatus(std::string_view cleaned, const Lexicon& lexicon) {
   const std::string q = WithoutMarks(cleaned);
   const char code = CoverageLookup(q, lexicon.main);
   if (code == '0') return CoverageStatus::NoStress;
-  if (code == kAbsent) return lexicon.corr.CorrLookup(q) == kAbsent ? CoverageStatus::Absent : CoverageStatus::Corrected;
+  if (code == kNotFound) return lexicon.corr.CorrLookup(q) == kNotFound ? CoverageStatus::Absent : CoverageStatus::Corrected;
   if (IsAmbiguous(code)) return CoverageStatus::Ambiguous;
   return CoverageStatus::Known;
 }
@@ -82,7 +81,7 @@ std::vector<ColouredWord> ColourWords(std::string_view text, size_t selectionSta
 }
 
 std::string MissingWords(std::string_view text, const MainDictionary& main) {
-  return ListWords(text, main, [](char code) { return code == kAbsent; });
+  return ListWords(text, main, [](char code) { return code == kNotFound; });
 }
 
 std::string AmbiguousWords(std::string_view text, const MainDictionary& main) {

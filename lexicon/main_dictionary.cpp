@@ -119,7 +119,7 @@ std::string MainDictionary::MainEntry(int k) const {
 }
 
 char MainDictionary::MainLookup(std::string_view word) const {
-  if (count_ < 2) return '8';
+  if (count_ < 2) return kNotFound;
   const uint8_t* image = image_.get();
   const auto* w = reinterpret_cast<const uint8_t*>(word.data());
   int lo = 1;
@@ -140,7 +140,7 @@ char MainDictionary::MainLookup(std::string_view word) const {
     } else {
       lo = mid;
     }
-    if (hi - lo <= 1) return '8';
+    if (hi - lo <= 1) return kNotFound;
   }
 }
 

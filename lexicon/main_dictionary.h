@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lexicon/not_found.h"
+
 namespace zv {
 
 // What the bytes 0x00..0x38 of BSNbn stand for (cp1251): "!", the 33 letters
@@ -47,7 +49,7 @@ class MainDictionary {
   // Expanded text of entry k (1..Count()), stress code last.
   std::string MainEntry(int k) const;
 
-  // Stress code of the word, or '8' when absent.
+  // Stress code of the word, or kNotFound when absent.
   char MainLookup(std::string_view word) const;
 
  private:

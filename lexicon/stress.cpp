@@ -3,30 +3,19 @@
 #include <algorithm>
 
 #include "frontend/char_classes.h"
-#include "frontend/unicode_cp1251.h"
+#include "frontend/cp1251_literal.h"
 #include "lexicon/corr_dictionary.h"
 #include "lexicon/main_dictionary.h"
 
 namespace zv {
 namespace {
 
-struct Words {
-  std::string mene = Utf8ToCp1251("мене");
-  std::string tebe = Utf8ToCp1251("тебе");
-  std::string sebe = Utf8ToCp1251("себе");
-  // No word is "ьь": the previous word of a line's first word.
-  std::string noWord = Utf8ToCp1251("ьь");
-  std::string genitiveEndings[3] = {Utf8ToCp1251("ої"), Utf8ToCp1251("єї"), Utf8ToCp1251("ого")};
-  std::string reflexive = Utf8ToCp1251("сь");
-  std::string reflexiveLookedUp = Utf8ToCp1251("ся");
-  std::string longEndings[6] = {Utf8ToCp1251("ая"), Utf8ToCp1251("ую"), Utf8ToCp1251("еє"),
-                                Utf8ToCp1251("ії"), Utf8ToCp1251("яя"), Utf8ToCp1251("єє")};
-};
-
-const Words& W() {
-  static const Words words;
-  return words;
-}
+constexpr std::string_view kMene = "мене"_cp, kTebe = "тебе"_cp, kSebe = "себе"_cp;
+// No word is "ьь": the previous word of a line's first word.
+constexpr std::string_view kNoWord = "ьь"_cp;
+constexpr std::string_view kGenitiveEndings[] = {"ої"_cp, "єї"_cp, "ого"_cp};
+constexpr std::string_view kReflexive = "сь"_cp, kReflexiveLookedUp = "ся"_cp;
+constexpr std::string_view kLongEndings[] = {"ая"_cp, "ую"_cp, "еє"_cp, "ії"_cp, "яя"_cp, "єє"_cp};
 
 bool IsWordSeparator(char c) { return InPunctSet(c) || c == ' ' || c == '-'; }
 
@@ -43,7 +32,7 @@ bool OccursIn(std::string_view list, std::string_view word) {
 bool InGenitiveContext(std::string_view before) {
   if (OccursIn(GenitiveContextWords(), before)) return true;
   if (before.size() <= 2) return false;
-  return std::ranges::any_of(W().genitiveEndings, [&](const std::string& e) { return before.ends_with(e); });
+  return std::ranges::any_of(kGenitiveEndings, [&](std::string_view e) { return before.ends_with(e); });
 }
 
 // The vowel number that a main dictionary code names.
@@ -78,14 +67,12 @@ std::string WithAllVowelsStressed(std::string_view w) {
 }  // namespace
 
 const std::string& PronounPrepositions() {
-  static const std::string list =
-      Utf8ToCp1251(" у в до на по від од про для за під із з біля крім без повз окрім коло ");
+  static const std::string list(" у в до на по від од про для за під із з біля крім без повз окрім коло "_cp);
   return list;
 }
 
 const std::string& GenitiveContextWords() {
-  static const std::string list =
-      Utf8ToCp1251(" до від од з із біля коло для без крім нема немає окрім поблизу ");
+  static const std::string list(" до від од з із біля коло для без крім нема немає окрім поблизу "_cp);
   return list;
 }
 
@@ -131,30 +118,29 @@ std::string EndingFallback(std::string_view w) {
   if (w.size() < 2) return std::string(w);
   std::string out(w.substr(0, w.size() - 2));
   std::string_view ending = w.substr(w.size() - 2);
-  if (ending == W().reflexive) ending = W().reflexiveLookedUp;
-  if (std::ranges::find(W().longEndings, ending) != std::end(W().longEndings)) ending = ending.substr(0, 1);
+  if (ending == kReflexive) ending = kReflexiveLookedUp;
+  if (std::ranges::find(kLongEndings, ending) != std::end(kLongEndings)) ending = ending.substr(0, 1);
   out += ending;
   return out;
 }
 
 std::string StressWord(std::string_view w, std::string_view before, const Lexicon& lexicon) {
-  const Words& words = W();
-  if ((w == words.mene || w == words.tebe || w == words.sebe) && OccursIn(PronounPrepositions(), before)) {
+  if ((w == kMene || w == kTebe || w == kSebe) && OccursIn(PronounPrepositions(), before)) {
     return WithStressedVowel(w, 1);
   }
-  if (const char digit = lexicon.corr.CorrLookup(w); digit != '8') return WithStressedVowel(w, Byte(digit) - '0');
+  if (const char digit = lexicon.corr.CorrLookup(w); digit != kNotFound) return WithStressedVowel(w, Byte(digit) - '0');
 
   char code = lexicon.main.MainLookup(w);
-  if (code == '8' && w.size() > 2) code = lexicon.main.MainLookup(EndingFallback(w));
+  if (code == kNotFound && w.size() > 2) code = lexicon.main.MainLookup(EndingFallback(w));
   // A pair code reads the same whether the word or its shortened form found it.
-  if (code != '8') return WithStressedVowel(w, VowelOfCode(code, before));
+  if (code != kNotFound) return WithStressedVowel(w, VowelOfCode(code, before));
   return w.size() >= 2 ? WithAllVowelsStressed(w) : std::string(w);
 }
 
 std::string StressLine(std::string_view line, const Lexicon& lexicon) {
   std::string out;
   out.reserve(line.size() * 2 + 2);
-  std::string previous = W().noWord;
+  std::string previous(kNoWord);
   size_t p = 1;
   do {
     if (p <= line.size() && InPunctSet(line[p - 1])) {

@@ -22,15 +22,15 @@
 
 #include "engine/audio_device.h"
 #include "engine/reading_commands.h"
-#include "engine/reading_view.h"
 #include "engine/speech_system.h"
 #include "shell/dialogs.h"
 #include "shell/find_dialog.h"
 #include "shell/picture_view.h"
+#include "shell/window_reading_view.h"
 
 namespace zv {
 
-class TForm1 : public QMainWindow, public ReadingView {
+class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -69,92 +69,78 @@ class TForm1 : public QMainWindow, public ReadingView {
   void setEchoSpeaker(std::function<bool(std::string_view codes)> speaker) { echoSpeaker_ = std::move(speaker); }
   void setKeyboardLayout(std::function<uint32_t()> layout) { keyboardLayout_ = std::move(layout); }
 
-  // Menu commands.
-  void openmClick();
-  void sttfmClick();
-  void savmClick();
-  void lastopmClick();
-  void insmClick();
-  void copmClick();
-  void cutmClick();
-  void clmClick();
-  void selallClick();
-  void fontsmClick();
-  void dtowmClick();
-  void Dos1Click();
-  void DocTxt1mClick();
-  void Html1Click();
-  void fitmClick();
-  void FiD1Find(const QString& text);
-  void readmClick();
-  void zupmClick();
-  void stopmClick();
-  void vsClick(char voice);  // vs1..vs3
-  void fpClick(int speed);   // fp1..fp9
-  void nonagClick();
-  void towavClick();
-  void selmismClick();
-  void rsortmClick();
-  void difrmClick();
-  void smvsmClick();
-  void ProbmClick();
-  void tuslkormClick();
-  void helpmClick();
-  void aboutpmClick();
+  // Menu commands, one per item.
+  void openmClick();      // open a text: RTF, plain text or HTML
+  void sttfmClick();      // save as plain text
+  void savmClick();       // save as RTF
+  void lastopmClick();    // reopen the last file
+  void insmClick();       // paste
+  void copmClick();       // copy
+  void cutmClick();       // cut
+  void clmClick();        // clear the editor
+  void selallClick();     // select all
+  void fontsmClick();     // choose the editor's font
+  void dtowmClick();      // numbers into words
+  void Dos1Click();       // DOS text to Windows
+  void DocTxt1mClick();   // word-processor text to plain text
+  void Html1Click();      // HTML: select the whole text
+  void fitmClick();       // open the find dialog
+  void FiD1Find(const QString& text);  // find the next match
+  void readmClick();      // Читай: read from the caret, or the selection
+  void zupmClick();       // Пауза
+  void stopmClick();      // Стоп
+  void vsClick(char voice);  // vs1..vs3: choose the voice
+  void fpClick(int speed);   // fp1..fp9: choose the speed
+  void nonagClick();      // colour each word by where its stress comes from
+  void towavClick();      // speak the selection into a WAV file
+  void selmismClick();    // list the words missing from the main dictionary
+  void rsortmClick();     // sort the lines
+  void difrmClick();      // drop repeated neighbouring lines
+  void smvsmClick();      // list the words ambiguous in the main dictionary
+  void ProbmClick();      // list the correction dictionary
+  void tuslkormClick();   // add the selected hand-stressed word to the correction dictionary
+  void helpmClick();      // open the user guide
+  void aboutpmClick();    // about the program
 
   // Tag stripping, the last step of Open with the "html" filter.
   void StripTagsOfEditor();
 
-  // Controls.
-  QSplitter* Splitter1;
-  QTextEdit* RE1;
-  PictureView* Image1;
-  QMenuBar* MM1;
-  FindDialog* FiD1;
-
-  // Menu items, in menu order.
-  QMenu* textm;
-  QAction *openm, *sttfm, *savm, *lastopm;
-  QMenu* edit;
-  QAction *insm, *copm, *cutm, *clm, *selall, *fontsm, *dtowm, *Dos1, *DocTxt1m, *Html1, *fitm;
-  QAction *readm, *zupm, *stopm;
-  QMenu* glm;
-  QAction *vs1, *vs2, *vs3;
-  QMenu* fpm;
-  std::array<QAction*, 9> fp;
-  QMenu* spez;
-  QAction *nonag, *towav, *selmism, *rsortm, *difrm, *smvsm, *Probm;
-  QAction* tuslkorm;
-  QMenu* helpm;
-  QAction *rhelpm, *aboutpm;
-  QAction* ascodm;
-
  protected:
-  // ReadingView, in form1_reading.cpp.
-  std::string EditorText() override;
-  EditorSelection Selection() override;
-  int LineCount() override;
-  std::string TextName() override;
-  std::filesystem::path TextFolder() override;
-  void StoreTextSnapshot(const std::string& text) override;
-  void SetSelectionBold() override;
-  void Select(size_t start, size_t length) override;
-  int CaretLine() override;
-  void SetCaption(const std::string& caption) override;
-  void HidePicture() override;
-  bool LoadPicture(const std::filesystem::path& file) override;
-  void ShowPicture() override;
-  void MaximiseWindow() override;
-  void RestoreWindow() override;
-  void SetEditorWidth(int pixels) override;
-  void SetVoiceCaption(const std::string& name) override;
-  void PostToUi(std::function<void()> task) override;
-
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  friend class WindowReadingView;
+
+  // The window's parts; tests find them by these object names.
+  QSplitter* Splitter1;  // the editor and the picture area side by side
+  QTextEdit* RE1;        // the editor
+  PictureView* Image1;   // the picture area
+  QMenuBar* MM1;         // the menu bar
+  FindDialog* FiD1;      // the find dialog
+
+  // Menu items, in menu order.
+  QMenu* textm;                                  // Текст
+  QAction *openm, *sttfm, *savm, *lastopm;       // open, save as text, save as RTF, reopen the last file
+  QMenu* edit;                                   // Правка
+  QAction *insm, *copm, *cutm, *clm, *selall;    // paste, copy, cut, clear, select all
+  QAction *fontsm, *dtowm, *Dos1, *DocTxt1m;     // font, numbers into words, DOS and Doc text to Windows
+  QAction *Html1, *fitm;                         // HTML tags stripped, find
+  QAction *readm, *zupm, *stopm;                 // Читай, Пауза, Стоп
+  QMenu* glm;                                    // the voice menu, captioned with the voice
+  QAction *vs1, *vs2, *vs3;                      // the three voices
+  QMenu* fpm;                                    // Швидкість
+  std::array<QAction*, 9> fp;                    // speeds 1..9
+  QMenu* spez;                                   // Спец
+  QAction *nonag, *towav;                        // colour words by stress source, speak into a WAV file
+  QAction *selmism, *rsortm, *difrm, *smvsm;     // missing words, sort lines, drop repeats, ambiguous words
+  QAction* Probm;                                // list the correction dictionary
+  QAction* tuslkorm;                             // add the selected word to the correction dictionary
+  QMenu* helpm;                                  // help menu
+  QAction *rhelpm, *aboutpm;                     // the user guide, about the program
+  QAction* ascodm;                               // Код: the code of the character after the caret
+
   void CreateMenu();
   void StartUp();
   // Start-up steps 11 and 12: the audio device and the speech worker.
@@ -180,6 +166,7 @@ class TForm1 : public QMainWindow, public ReadingView {
   std::string textSnapshot_;
   // The reading goes before the device it plays on.
   std::unique_ptr<AudioDevice> audio_;
+  WindowReadingView readingView_{*this};
   std::unique_ptr<ReadingCommands> reading_;
   std::function<bool(std::string_view)> echoSpeaker_;
   std::function<uint32_t()> keyboardLayout_;

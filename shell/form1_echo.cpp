@@ -21,8 +21,8 @@ namespace {
 class EchoEvents : public QObject {
  public:
   // The editor is kept here: events still arrive while the window's own
-  // members are being destroyed, when form_->RE1 may no longer be read.
-  explicit EchoEvents(TForm1* form) : QObject(form), form_(form), editor_(form->RE1) {}
+  // members are being destroyed, when the form's RE1 may no longer be read.
+  EchoEvents(TForm1* form, QTextEdit* editor) : QObject(form), form_(form), editor_(editor) {}
 
   // Keys reach the editor, the mouse its viewport; a button the editor
   // leaves alone goes on to the editor itself and is not taken twice.
@@ -77,7 +77,7 @@ int CodeAt(const QTextDocument& document, int position) {
 void TForm1::InstallEcho() {
   echoSpeaker_ = [this](std::string_view codes) { return reading_ && reading_->TrySpeakEcho(codes); };
   keyboardLayout_ = ActiveKeyboardLayout;
-  auto* events = new EchoEvents(this);
+  auto* events = new EchoEvents(this, RE1);
   // Right-button events reach the editor: it shows no context menu.
   RE1->setContextMenuPolicy(Qt::PreventContextMenu);
   RE1->installEventFilter(events);

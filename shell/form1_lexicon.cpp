@@ -62,12 +62,12 @@ void TForm1::tuslkormClick() {
 void TForm1::ProbmClick() {
   textSnapshot_ = speech_.corrDictionary().ListText();
   ReplacePlainText(*RE1, TextOfSnapshot(textSnapshot_));
-  setWindowTitle("Строк " + QString::number(LineCount()));
+  setWindowTitle("Строк " + QString::number(readingView_.LineCount()));
 }
 
 void TForm1::nonagClick() {
-  textSnapshot_ = EditorText();
-  const EditorSelection selection = Selection();
+  textSnapshot_ = readingView_.EditorText();
+  const EditorSelection selection = readingView_.Selection();
   const std::vector<ColouredWord> words =
       ColourWords(textSnapshot_, selection.start, selection.length,
                   {speech_.mainDictionary(), speech_.corrDictionary()});
@@ -86,24 +86,24 @@ void TForm1::nonagClick() {
 }
 
 void TForm1::selmismClick() {
-  textSnapshot_ = EditorText();
+  textSnapshot_ = readingView_.EditorText();
   ReplacePlainText(*RE1, TextOfSnapshot(MissingWords(textSnapshot_, speech_.mainDictionary())));
 }
 
 void TForm1::smvsmClick() {
-  textSnapshot_ = EditorText();
+  textSnapshot_ = readingView_.EditorText();
   ReplacePlainText(*RE1, TextOfSnapshot(AmbiguousWords(textSnapshot_, speech_.mainDictionary())));
 }
 
 void TForm1::rsortmClick() {
-  textSnapshot_ = EditorText();
+  textSnapshot_ = readingView_.EditorText();
   const SortedList sorted = SortWordList(textSnapshot_);
   ReplacePlainText(*RE1, TextOfSnapshot(sorted.text));
   setWindowTitle(QString::fromStdString(SortCaption(sorted)));
 }
 
 void TForm1::difrmClick() {
-  textSnapshot_ = EditorText();
+  textSnapshot_ = readingView_.EditorText();
   const DistinctList distinct = KeepDistinct(textSnapshot_);
   ReplacePlainText(*RE1, TextOfSnapshot(distinct.text));
   setWindowTitle(QString::fromStdString(Cp1251ToUtf8(DistinctCaption(distinct))));

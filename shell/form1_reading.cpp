@@ -15,25 +15,25 @@ void TForm1::StartSpeaking() {
   speech_.SetDevice(audio_.get());
   // Without a device the reading goes on silent; the caption says why, once.
   if (!audio_->Open()) setWindowTitle(WithoutSound(windowTitle(), audio_->openError()));
-  reading_ = std::make_unique<ReadingCommands>(speech_, *this);
+  reading_ = std::make_unique<ReadingCommands>(speech_, readingView_);
 }
 
 void TForm1::readmClick() {
-  if (reading_) reading_->readmClick();
+  if (reading_) reading_->Read();
 }
 
 void TForm1::zupmClick() {
-  if (reading_) reading_->zupmClick();
+  if (reading_) reading_->Pause();
 }
 
 void TForm1::stopmClick() {
-  if (reading_) reading_->stopmClick();
+  if (reading_) reading_->Stop();
 }
 
 void TForm1::EndReading() {
   const ReadingState state = readingState();
   if (state != ReadingState::Reading && state != ReadingState::Paused) return;
-  reading_->stopmClick();
+  reading_->Stop();
   reading_->WaitUntilDone(kWorkerLetsGo);
 }
 

@@ -19,11 +19,16 @@ void TForm1::towavClick() {
   if (!name) return;
   // The export needs the speaker that a reading holds.
   EndReading();
-  textSnapshot_ = EditorText();
-  const EditorSelection selection = Selection();
+  textSnapshot_ = readingView_.EditorText();
+  const EditorSelection selection = readingView_.Selection();
   const size_t end = selection.length > 0 ? selection.start + selection.length : textSnapshot_.size();
-  speech_.ExportRange(textSnapshot_, selection.start, end, std::filesystem::path((*name + ".wav").toStdString()),
-                      [this](char voice) { glm->setTitle(VoiceCaption(voice)); });
+  const QString file = *name + ".wav";
+  if (!speech_.ExportRange(textSnapshot_, selection.start, end, std::filesystem::path(file.toStdString()),
+                           [this](char voice) { glm->setTitle(VoiceCaption(voice)); })) {
+    // A line that could not be written leaves the file short: not done.
+    dialogs_->ShowError("Cannot create file " + file);
+    return;
+  }
   setWindowTitle(" Готово");
 }
 

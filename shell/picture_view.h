@@ -9,6 +9,10 @@
 
 namespace zv {
 
+// The editor's width beside a picture, and alone.
+inline constexpr int kEditorWidthWithPicture = 330;
+inline constexpr int kEditorWidthAlone = 609;
+
 class PictureView : public QLabel {
   Q_OBJECT
 

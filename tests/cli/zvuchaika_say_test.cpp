@@ -106,6 +106,13 @@ TEST_F(SayTest, ErrorsSayOneLineAndLeaveNoFile) {
       {"-w " + Quote(Out("x.wav")) + " --voice 4 мама", 2},
       {"--stage nothing мама", 2},
       {"мама", 2},
+      // Options that exclude or need each other, a missing value, a missing folder.
+      {"-w " + Quote(Out("x.wav")) + " --play мама", 2},
+      {"--append --trace мама", 2},
+      {"--trace --stage clean мама", 2},
+      {"--trace -f " + Quote(Out("stdin")) + " мама", 2},
+      {"--trace --voice", 2},
+      {"--data " + Quote(Out("no such folder")) + " --trace мама", 1},
   };
   for (const auto& c : cases) {
     const Result r = Say(c.args);

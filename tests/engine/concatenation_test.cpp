@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/phonetic_codes.h"
 #include "engine/voice.h"
 #include "tests/support/tiny_voice.h"
 
@@ -13,7 +14,8 @@ using test::Segment;
 using test::TinyVoice;
 using test::Voice1Unit;
 
-constexpr int kA = 224, kE = 229, kK = 234, kT = 242, kPause = 250, kStressedA = 210;
+constexpr int kA = CodeOf("а"), kE = CodeOf("е"), kK = CodeOf("к"), kT = CodeOf("т"), kPause = kPauseCode,
+              kStressedA = CodeOf("А");
 
 std::string Fill(size_t n, int value) { return std::string(n, static_cast<char>(value)); }
 
@@ -103,28 +105,32 @@ std::string Picked(std::initializer_list<int> frames, int length, int base) {
   return out;
 }
 
+// A stressed vowel on either side of the pair takes one step more.
 TEST_F(ConcatenationTest, VoiceOneStretchesAndShortensFramesPeriodsAndSilences) {
   struct Case {
     int speed;
     int first;
+    int second;
     size_t silence;
     std::initializer_list<int> frames;
     std::initializer_list<int> periods;
   };
   const Case cases[] = {
-      {1, kA, 20, {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6}, {1, 1, 2, 2, 3, 3}},
-      {4, kA, 12, {1, 2, 3, 4, 4, 5, 6}, {1, 2, 3}},
-      {6, kA, 9, {1, 2, 3, 4, 5}, {1, 2, 3}},
-      {6, kStressedA, 8, {1, 2, 3, 4, 6}, {1, 2, 3}},
-      {9, kA, 7, {1, 2, 4, 5}, {1, 2}},
-      {9, kStressedA, 5, {1, 3, 5}, {1, 3}},
+      {1, kA, kPause, 20, {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6}, {1, 1, 2, 2, 3, 3}},
+      {4, kA, kPause, 12, {1, 2, 3, 4, 4, 5, 6}, {1, 2, 3}},
+      {6, kA, kPause, 9, {1, 2, 3, 4, 5}, {1, 2, 3}},
+      {6, kStressedA, kPause, 8, {1, 2, 3, 4, 6}, {1, 2, 3}},
+      {6, kPause, kStressedA, 8, {1, 2, 3, 4, 6}, {1, 2, 3}},
+      {9, kA, kPause, 7, {1, 2, 4, 5}, {1, 2}},
+      {9, kStressedA, kPause, 5, {1, 3, 5}, {1, 3}},
+      {9, kPause, kStressedA, 5, {1, 3, 5}, {1, 3}},
   };
   for (const auto& c : cases) {
     TinyVoice tiny;
-    tiny.Add(c.first, kPause, RebuildFixture());
-    EXPECT_EQ(Speak(tiny, {c.first, kPause}, '1', c.speed),
+    tiny.Add(c.first, c.second, RebuildFixture());
+    EXPECT_EQ(Speak(tiny, {c.first, c.second}, '1', c.speed),
               Fill(c.silence, 128) + Picked(c.frames, 70, 60) + Picked(c.periods, 20, 80))
-        << "speed " << c.speed << ", first code " << c.first;
+        << "speed " << c.speed << ", codes " << c.first << " " << c.second;
   }
 }
 

@@ -19,6 +19,8 @@ TEST(SpeechSystem, AnEmptyDataFolderLoadsEmptyAndSpeaksSilence) {
   EXPECT_EQ(system.speed(), 5);
   EXPECT_TRUE(system.ExportRange(test::Cp("мама\r\nтато"), 0, 10, dir.path() / "out.wav"));
   EXPECT_EQ(dir.Read("out.wav").size(), 44u);
+  EXPECT_FALSE(system.ExportRange(test::Cp("мама"), 0, 4, dir.path() / "no such folder" / "out.wav"));
+  EXPECT_FALSE(system.exporting());
 }
 
 TEST(SpeechSystem, LoadsEveryFileOfTheFolderAndCountsThem) {

@@ -26,20 +26,19 @@ class Rig {
     test::WriteVoice(dir, '3', kVoice3);
     system.LoadDataFolder(dir.path());
     system.SetDevice(&device);
-    view.textFolder = dir.path();
     commands.emplace(system, view);
   }
 
   void Read(std::string_view utf8, size_t start = 0, size_t length = 0) {
     view.SetText(utf8, start, length);
-    commands->readmClick();
+    commands->Read();
   }
   bool Done() { return commands->WaitUntilDone(5s); }
   ReadingState state() const { return commands->state(); }
   Events Selections() const {
     Events out;
     std::copy_if(view.events.begin(), view.events.end(), std::back_inserter(out),
-                 [](const std::string& e) { return e.rfind("caption", 0) != 0; });
+                 [](const std::string& e) { return e.rfind("lines", 0) != 0; });
     return out;
   }
 
@@ -79,18 +78,18 @@ TEST(ReadingCommands, FollowTheTableOfStates) {
     Rig rig(device);
     rig.view.SetText("мама");
     if (row.from != S::Ready) {
-      rig.commands->readmClick();
+      rig.commands->Read();
       ASSERT_TRUE(device.WaitUntilHolding(5s));
     }
-    if (row.from == S::Paused) rig.commands->zupmClick();
-    if (row.from == S::Ended) rig.commands->stopmClick();
+    if (row.from == S::Paused) rig.commands->Pause();
+    if (row.from == S::Ended) rig.commands->Stop();
     ASSERT_EQ(rig.state(), row.from);
 
     rig.system.SetEcho(true);
     switch (row.command) {
-      case Command::Read: rig.commands->readmClick(); break;
-      case Command::Pause: rig.commands->zupmClick(); break;
-      case Command::Stop: rig.commands->stopmClick(); break;
+      case Command::Read: rig.commands->Read(); break;
+      case Command::Pause: rig.commands->Pause(); break;
+      case Command::Stop: rig.commands->Stop(); break;
     }
     EXPECT_EQ(rig.state(), row.to);
     EXPECT_EQ(device.paused(), row.devicePaused);
@@ -110,22 +109,20 @@ TEST(ReadingCommands, AfterAPauseEveryReadRestartsTheDevice) {
   test::FakeClockDevice device;
   device.Open();
   Rig rig(device);
-  rig.commands->zupmClick();
-  rig.commands->stopmClick();
+  rig.commands->Pause();
+  rig.commands->Stop();
   rig.Read("мама");
   EXPECT_FALSE(device.paused());
   PlayLine(device);
   EXPECT_TRUE(rig.Done());
 }
 
-TEST(ReadingAloud, SelectsEachLineAndWritesTheCaptionBeforeItIsSpoken) {
+TEST(ReadingAloud, ReportsEachLineWithTheLineCountBeforeItIsSpoken) {
   test::InstantDevice device;
   Rig rig(device);
-  rig.view.textName = "казка.txt";
   rig.Read("аб\r\nвгд");
   ASSERT_TRUE(rig.Done());
-  EXPECT_EQ(rig.view.events, (Events{"select 0 2", "caption казка.txt  Строк 2 Строка 1", "select 4 3",
-                                     "caption казка.txt  Строк 2 Строка 2"}));
+  EXPECT_EQ(rig.view.events, (Events{"select 0 2", "lines 2", "select 4 3", "lines 2"}));
   EXPECT_EQ(device.lines().size(), 2u);
   EXPECT_EQ(rig.view.snapshot, test::Cp("аб\r\nвгд"));
   EXPECT_EQ(rig.state(), ReadingState::Ended);
@@ -146,38 +143,28 @@ TEST(ReadingAloud, ReadsTheSelectionInBoldOrFromTheCaretToTheEnd) {
   EXPECT_EQ(rig.state(), ReadingState::Ended);
 }
 
-TEST(ReadingAloud, VoiceMarkupSwitchesTheVoiceAndItsMenuCaption) {
+TEST(ReadingAloud, VoiceMarkupSwitchesTheVoiceAndIsReported) {
   test::InstantDevice device;
   Rig rig(device);
   rig.Read("#2мама\r\n#3тато");
   ASSERT_TRUE(rig.Done());
-  EXPECT_EQ(rig.Selections(), (Events{"voice Дзвінко", "select 2 4", "voice Співанка", "select 10 4"}));
+  EXPECT_EQ(rig.Selections(), (Events{"voice 2", "select 2 4", "voice 3", "select 10 4"}));
   EXPECT_EQ(rig.system.voice(), '3');
   const auto lines = device.lines();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[1][0], kVoice3) << "the second line in the voice read from snf3";
 }
 
-TEST(ReadingAloud, PictureMarkupShowsAndHidesThePicture) {
+// The digits are reported as written; the reading goes on whatever they name.
+TEST(ReadingAloud, PictureMarkupIsReportedAtTheStartOfALine) {
   test::InstantDevice device;
   Rig rig(device);
-  rig.dir.Write("pic12.bmp", "BM");
-  rig.Read("$12\r\nмама\r\n$0\r\nтато");
+  rig.Read("$12\r\nмама\r\n$0\r\nтато\r\n$\r\nма");
   ASSERT_TRUE(rig.Done());
-  EXPECT_EQ(rig.Selections(), (Events{"hide", "maximise", "width 330", "load pic12.bmp", "show", "select 1 2",
-                                      "select 5 4", "hide", "restore", "width 609", "select 12 1", "select 15 4"}));
-  EXPECT_EQ(rig.view.snapshot, test::Cp("$12\r\nмама\r\n$0\r\nтато")) << "the stored text keeps its digits";
-}
-
-TEST(ReadingAloud, AMissingPictureStaysHiddenAndTheReadingGoesOn) {
-  test::InstantDevice device;
-  Rig rig(device);
-  rig.Read("$5\r\nмама\r\n$\r\nтато");
-  ASSERT_TRUE(rig.Done());
-  EXPECT_EQ(rig.Selections(), (Events{"hide", "maximise", "width 330", "load pic5.bmp missing", "select 1 1",
-                                      "select 4 4", "hide", "maximise", "width 330", "load pic.bmp missing",
-                                      "select 11 0", "select 13 4"}));
-  EXPECT_EQ(device.lines().size(), 4u);
+  EXPECT_EQ(rig.Selections(), (Events{"picture 12", "select 1 2", "select 5 4", "picture 0", "select 12 1",
+                                      "select 15 4", "picture ", "select 22 0", "select 24 2"}));
+  EXPECT_EQ(rig.view.snapshot, test::Cp("$12\r\nмама\r\n$0\r\nтато\r\n$\r\nма")) << "the stored text keeps its digits";
+  EXPECT_EQ(device.lines().size(), 6u);
 }
 
 TEST(ReadingAloud, PauseThenReadGoesOnWithTheSameSample) {
@@ -198,11 +185,11 @@ TEST(ReadingAloud, PauseThenReadGoesOnWithTheSameSample) {
   rig.Read("мама\r\nтато");
   ASSERT_TRUE(device.WaitUntilHolding(5s));
   ASSERT_EQ(device.Advance(50), 50u);
-  rig.commands->zupmClick();
+  rig.commands->Pause();
   EXPECT_EQ(rig.state(), ReadingState::Paused);
   EXPECT_EQ(device.Advance(1000), 0u) << "the sound stops at once";
   EXPECT_EQ(rig.Selections(), Events{"select 0 4"}) << "and the worker goes no further";
-  rig.commands->readmClick();
+  rig.commands->Read();
   EXPECT_EQ(rig.state(), ReadingState::Reading);
   PlayLine(device);
   PlayLine(device);
@@ -218,12 +205,12 @@ TEST(ReadingAloud, StopThenReadReadsOnlyTheLineThatWasBeingRead) {
   rig.Read("мама\r\nтато\r\nлото");
   PlayLine(device);
   ASSERT_TRUE(device.WaitUntilHolding(5s));
-  rig.commands->stopmClick();
+  rig.commands->Stop();
   ASSERT_TRUE(rig.Done());
   EXPECT_EQ(rig.Selections(), (Events{"select 0 4", "select 6 4"}));
 
   rig.view.events.clear();
-  rig.commands->readmClick();
+  rig.commands->Read();
   PlayLine(device);
   ASSERT_TRUE(rig.Done());
   EXPECT_EQ(rig.Selections(), (Events{"bold 6 4", "select 6 4"}));
@@ -238,7 +225,7 @@ TEST(ReadingAloud, StopDuringALineSilencesItAtOnce) {
   ASSERT_TRUE(rig.view.RunOne());  // the worker's wait for them
   ASSERT_TRUE(device.WaitUntilHolding(5s));
   device.Advance(10);
-  rig.commands->stopmClick();
+  rig.commands->Stop();
   ASSERT_TRUE(rig.Done());
   rig.view.RunQueued();
   EXPECT_EQ(device.Advance(1000), 0u);
@@ -250,7 +237,7 @@ TEST(ReadingAloud, AStoppedWorkerChangesNothingMoreInTheWindow) {
   device.Open();
   Rig rig(device, true);
   rig.Read("мама\r\nтато");
-  rig.commands->stopmClick();  // before the UI thread got to the line's changes
+  rig.commands->Stop();  // before the UI thread got to the line's changes
   ASSERT_TRUE(rig.Done()) << "the worker does not wait for the UI thread once stopped";
   rig.view.RunQueued();
   EXPECT_EQ(rig.view.events, Events{});
@@ -292,9 +279,9 @@ TEST(ReadingAloud, AnEchoIsDroppedWhileTheSpeakerIsTaken) {
   rig.Read("мама");
   ASSERT_TRUE(device.WaitUntilHolding(5s));
   EXPECT_FALSE(rig.commands->TrySpeakEcho(codes));
-  rig.commands->zupmClick();
+  rig.commands->Pause();
   EXPECT_FALSE(rig.commands->TrySpeakEcho(codes));
-  rig.commands->stopmClick();
+  rig.commands->Stop();
   ASSERT_TRUE(rig.Done());
   EXPECT_FALSE(rig.commands->TrySpeakEcho(codes)) << "the device is still paused";
 

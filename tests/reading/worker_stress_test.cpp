@@ -90,7 +90,6 @@ TEST(WorkerStress, RandomCommandsKeepTheTableAndNeverHang) {
     ClockedDevice device;
     system.SetDevice(&device);
     test::FakeView view(/*queued=*/true);
-    view.textFolder = dir.path();
     ReadingCommands reading(system, view);
 
     for (int step = 0; step < 25; ++step, ++commands) {
@@ -103,16 +102,16 @@ TEST(WorkerStress, RandomCommandsKeepTheTableAndNeverHang) {
           const std::string_view text = kTexts[random() % std::size(kTexts)];
           const size_t start = random() % (text.size() + 2);
           view.SetText(text, start, random() % 3 == 0 ? random() % 20 : 0);
-          reading.readmClick();
+          reading.Read();
           EXPECT_FALSE(device.paused());
           break;
         }
         case Command::Pause:
-          reading.zupmClick();
+          reading.Pause();
           EXPECT_TRUE(device.paused());
           break;
         case Command::Stop:
-          reading.stopmClick();
+          reading.Stop();
           EXPECT_EQ(device.paused(), pausedBefore);
           break;
         case Command::Voice: system.SelectVoice(static_cast<char>('1' + random() % 3)); break;
@@ -135,7 +134,7 @@ TEST(WorkerStress, RandomCommandsKeepTheTableAndNeverHang) {
     }
     // A worker that never started has no thread to wait for.
     const bool started = reading.state() != S::Ready;
-    reading.stopmClick();
+    reading.Stop();
     if (started) {
       EXPECT_TRUE(reading.WaitUntilDone(5s)) << "sequence " << sequence;
     }

@@ -32,15 +32,15 @@ class EchoTest : public test::WindowTest {
       return true;
     });
     form->setKeyboardLayout([this] { return layout; });
-    form->RE1->setFocus();
+    Part<QTextEdit>(form, "RE1")->setFocus();
     return *form;
   }
-  void Key(Qt::Key key) { QTest::keyClick(form->RE1, key); }
+  void Key(Qt::Key key) { QTest::keyClick(Part<QTextEdit>(form, "RE1"), key); }
   // A key press that types the character, as the desktop delivers it.
   void Type(const QString& text) {
     for (const QChar c : text) {
       QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(form->RE1, &press);
+      QApplication::sendEvent(Part<QTextEdit>(form, "RE1"), &press);
     }
   }
   void EchoOn() {
@@ -50,13 +50,13 @@ class EchoTest : public test::WindowTest {
   }
   Heard Take() { return std::exchange(heard, {}); }
   void Caret(const QString& text, int position) {
-    form->RE1->setPlainText(text);
-    QTextCursor cursor = form->RE1->textCursor();
+    Part<QTextEdit>(form, "RE1")->setPlainText(text);
+    QTextCursor cursor = Part<QTextEdit>(form, "RE1")->textCursor();
     cursor.setPosition(position);
-    form->RE1->setTextCursor(cursor);
+    Part<QTextEdit>(form, "RE1")->setTextCursor(cursor);
   }
   void RightClick() {
-    QTest::mouseClick(form->RE1->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseClick(Part<QTextEdit>(form, "RE1")->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
   }
 
   Heard heard;
@@ -99,7 +99,7 @@ TEST_F(EchoTest, NamesTypedCharactersAndTheControlKeys) {
   EchoOn();
   Type("аА1 «");
   EXPECT_EQ(Take(), (Heard{Said("а"), Said("А"), Said("одИн"), Said("прОб")}));
-  EXPECT_EQ(form->RE1->toPlainText(), "аА1 «") << "the characters reach the editor";
+  EXPECT_EQ(Part<QTextEdit>(form, "RE1")->toPlainText(), "аА1 «") << "the characters reach the editor";
   Key(Qt::Key_Return);
   EXPECT_EQ(Take(), Heard{Said("Ентер")});
   Key(Qt::Key_Backspace);
@@ -132,53 +132,53 @@ TEST_F(EchoTest, ARightButtonPressNamesTheLayout) {
     RightClick();
     EXPECT_EQ(Take(), said) << active;
   }
-  QTest::mouseClick(form->RE1->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  QTest::mouseClick(Part<QTextEdit>(form, "RE1")->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   EXPECT_TRUE(Take().empty());
 }
 
 TEST_F(EchoTest, ARightButtonReleaseShowsTheCodeAfterTheCaret) {
   StartRecording();
-  EXPECT_EQ(form->ascodm->text(), "Код");
+  EXPECT_EQ(Part<QAction>(form, "ascodm")->text(), "Код");
   Caret("ба\n\nв\u014B", 1);
   RightClick();
-  EXPECT_EQ(form->ascodm->text(), "224") << "with the echo off too";
+  EXPECT_EQ(Part<QAction>(form, "ascodm")->text(), "224") << "with the echo off too";
   Caret("ба\n\nв\u014B", 2);
   RightClick();
-  EXPECT_EQ(form->ascodm->text(), "0") << "at the end of a line";
+  EXPECT_EQ(Part<QAction>(form, "ascodm")->text(), "0") << "at the end of a line";
   Caret("ба\n\nв\u014B", 5);
   RightClick();
-  EXPECT_EQ(form->ascodm->text(), "331") << "a character cp1251 lacks shows its Unicode value";
+  EXPECT_EQ(Part<QAction>(form, "ascodm")->text(), "331") << "a character cp1251 lacks shows its Unicode value";
   Caret("ба\n\nв\u014B", 3);
   RightClick();
-  EXPECT_EQ(form->ascodm->text(), "331") << "an empty line keeps the last code";
-  QTest::mouseClick(form->RE1->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-  EXPECT_EQ(form->ascodm->text(), "331");
+  EXPECT_EQ(Part<QAction>(form, "ascodm")->text(), "331") << "an empty line keeps the last code";
+  QTest::mouseClick(Part<QTextEdit>(form, "RE1")->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_EQ(Part<QAction>(form, "ascodm")->text(), "331");
 }
 
 TEST_F(EchoTest, SpeaksTheHintOfEveryItemTheMenuSelectionReaches) {
   StartRecording();
-  form->textm->menuAction()->hover();
-  form->openm->hover();
+  Part<QMenu>(form, "textm")->menuAction()->hover();
+  Part<QAction>(form, "openm")->hover();
   EXPECT_TRUE(Take().empty()) << "echo off";
   EchoOn();
-  form->openm->hover();
-  form->fp[4]->hover();
-  form->DocTxt1m->hover();
-  form->glm->menuAction()->hover();
+  Part<QAction>(form, "openm")->hover();
+  Part<QAction>(form, "fp5")->hover();
+  Part<QAction>(form, "DocTxt1m")->hover();
+  Part<QMenu>(form, "glm")->menuAction()->hover();
   EXPECT_EQ(Take(), (Heard{SaidKey("відкрИти"), SaidKey("5"), SaidKey("гОлос")}));
 }
 
 TEST_F(EchoTest, KeyboardNavigationOfTheMenuSpeaksEachHint) {
   StartRecording();
   EchoOn();
-  form->MM1->setActiveAction(form->fpm->menuAction());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form->fpm->isVisible(); }, 2000));
-  QTest::keyClick(form->fpm, Qt::Key_Down);
-  QTest::keyClick(form->fpm, Qt::Key_Down);
-  QTest::keyClick(form->fpm, Qt::Key_Right);  // on to the next menu of the bar
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form->spez->isVisible(); }, 2000));
-  QTest::keyClick(form->spez, Qt::Key_Down);
-  form->spez->close();
+  Part<QMenuBar>(form, "MM1")->setActiveAction(Part<QMenu>(form, "fpm")->menuAction());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Part<QMenu>(form, "fpm")->isVisible(); }, 2000));
+  QTest::keyClick(Part<QMenu>(form, "fpm"), Qt::Key_Down);
+  QTest::keyClick(Part<QMenu>(form, "fpm"), Qt::Key_Down);
+  QTest::keyClick(Part<QMenu>(form, "fpm"), Qt::Key_Right);  // on to the next menu of the bar
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Part<QMenu>(form, "spez")->isVisible(); }, 2000));
+  QTest::keyClick(Part<QMenu>(form, "spez"), Qt::Key_Down);
+  Part<QMenu>(form, "spez")->close();
   const Heard said = Take();
   const auto contains = [&](const std::string& codes) { return std::ranges::find(said, codes) != said.end(); };
   EXPECT_TRUE(contains(SaidKey("швИдкість")));
@@ -191,22 +191,22 @@ TEST_F(EchoTest, KeyboardNavigationOfTheMenuSpeaksEachHint) {
 TEST_F(EchoTest, EscPutsBackTheTextThatAReadingTook) {
   StartRecording();
   EchoOn();
-  form->RE1->setPlainText("перша\nдруга");
+  Part<QTextEdit>(form, "RE1")->setPlainText("перша\nдруга");
   form->readmClick();
   EXPECT_FALSE(speech.echo()) << "reading switches the echo off";
   ASSERT_TRUE(QTest::qWaitFor([&] { return form->readingState() == ReadingState::Ended; }, 5000));
-  form->RE1->setHtml("<b>інше</b>");
+  Part<QTextEdit>(form, "RE1")->setHtml("<b>інше</b>");
   Key(Qt::Key_Escape);
-  EXPECT_EQ(form->RE1->toPlainText(), "перша\nдруга");
+  EXPECT_EQ(Part<QTextEdit>(form, "RE1")->toPlainText(), "перша\nдруга");
   EXPECT_TRUE(Take().empty());
 
   Key(Qt::Key_F8);  // on again after the reading
   EXPECT_TRUE(speech.echo());
-  form->RE1->setPlainText("нове");
+  Part<QTextEdit>(form, "RE1")->setPlainText("нове");
   Take();
   Key(Qt::Key_Escape);
   EXPECT_EQ(Take(), Heard{Said("іскЕйп")}) << "said before the text comes back";
-  EXPECT_EQ(form->RE1->toPlainText(), "перша\nдруга");
+  EXPECT_EQ(Part<QTextEdit>(form, "RE1")->toPlainText(), "перша\nдруга");
 }
 
 TEST(KeyboardLayout, TheInputLanguageNamesOneOfTheThreeLayouts) {
@@ -229,10 +229,10 @@ TEST_F(EchoSpeakerTest, TheSwitchOnIsHeardAndAnEchoDuringAReadingIsDropped) {
   auto instant = std::make_unique<test::InstantDevice>();
   test::InstantDevice* device = instant.get();
   Start(std::move(instant));
-  QTest::keyClick(form->RE1, Qt::Key_F8);
+  QTest::keyClick(Part<QTextEdit>(form, "RE1"), Qt::Key_F8);
   ASSERT_EQ(device->lines().size(), 1u);
   EXPECT_GT(device->lines()[0].size(), 0u);
-  QTest::keyClick(form->RE1, Qt::Key_F8);
+  QTest::keyClick(Part<QTextEdit>(form, "RE1"), Qt::Key_F8);
   EXPECT_EQ(device->lines().size(), 1u);
 }
 
@@ -240,10 +240,10 @@ TEST_F(EchoSpeakerTest, AnEchoDuringAReadingIsDroppedWithoutWaiting) {
   auto clock = std::make_unique<test::FakeClockDevice>();
   test::FakeClockDevice* device = clock.get();
   Start(std::move(clock));
-  form->RE1->setPlainText("мама");
+  Part<QTextEdit>(form, "RE1")->setPlainText("мама");
   form->readmClick();
   ASSERT_TRUE(QTest::qWaitFor([&] { return device->WaitUntilHolding(std::chrono::milliseconds(0)); }, 5000));
-  QTest::keyClick(form->RE1, Qt::Key_F8);  // would never return if the echo waited for the line
+  QTest::keyClick(Part<QTextEdit>(form, "RE1"), Qt::Key_F8);  // would never return if the echo waited for the line
   EXPECT_TRUE(speech.echo());
   EXPECT_EQ(form->readingState(), ReadingState::Reading);
   form->stopmClick();

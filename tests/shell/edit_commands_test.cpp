@@ -13,59 +13,59 @@ using test::Cp;
 
 class EditCommandsTest : public test::WindowTest {
  protected:
-  QString Text() const { return form->RE1->toPlainText(); }
+  QString Text() const { return Part<QTextEdit>(form, "RE1")->toPlainText(); }
   void Select(int from, int to) {
-    QTextCursor c = form->RE1->textCursor();
+    QTextCursor c = Part<QTextEdit>(form, "RE1")->textCursor();
     c.setPosition(from);
     c.setPosition(to, QTextCursor::KeepAnchor);
-    form->RE1->setTextCursor(c);
+    Part<QTextEdit>(form, "RE1")->setTextCursor(c);
   }
   std::pair<int, int> Selection() const {
-    const QTextCursor c = form->RE1->textCursor();
+    const QTextCursor c = Part<QTextEdit>(form, "RE1")->textCursor();
     return {c.selectionStart(), c.selectionEnd()};
   }
 };
 
 TEST_F(EditCommandsTest, FindStepsFromMatchToMatchAndNeverWraps) {
   Start();
-  form->RE1->setPlainText("кіт і Кіт\nкіт, кіт");
-  QTextCursor caret = form->RE1->textCursor();
+  Part<QTextEdit>(form, "RE1")->setPlainText("кіт і Кіт\nкіт, кіт");
+  QTextCursor caret = Part<QTextEdit>(form, "RE1")->textCursor();
   caret.setPosition(12);  // the caret plays no part
-  form->RE1->setTextCursor(caret);
-  form->fitm->trigger();
-  EXPECT_TRUE(form->FiD1->isVisible());
-  form->FiD1->searchText()->setText("кіт");
+  Part<QTextEdit>(form, "RE1")->setTextCursor(caret);
+  Part<QAction>(form, "fitm")->trigger();
+  EXPECT_TRUE(Part<FindDialog>(form, "FiD1")->isVisible());
+  Part<FindDialog>(form, "FiD1")->searchText()->setText("кіт");
   const std::pair<int, int> expected[] = {{0, 3}, {10, 13}, {15, 18}, {15, 18}};
   for (const auto& match : expected) {
-    emit form->FiD1->find(form->FiD1->searchText()->text());
+    emit Part<FindDialog>(form, "FiD1")->find(Part<FindDialog>(form, "FiD1")->searchText()->text());
     EXPECT_EQ(Selection(), match);
   }
-  EXPECT_TRUE(form->FiD1->isVisible());  // modeless: it stays open
+  EXPECT_TRUE(Part<FindDialog>(form, "FiD1")->isVisible());  // modeless: it stays open
 }
 
 TEST_F(EditCommandsTest, ClearRemovesAllTextAndSelectAllSelectsIt) {
   Start();
-  form->RE1->setPlainText("один\nдва");
-  form->selall->trigger();
+  Part<QTextEdit>(form, "RE1")->setPlainText("один\nдва");
+  Part<QAction>(form, "selall")->trigger();
   EXPECT_EQ(Selection(), std::make_pair(0, 8));
   Select(1, 2);
-  form->clm->trigger();
+  Part<QAction>(form, "clm")->trigger();
   EXPECT_EQ(Text(), "");
 }
 
 TEST_F(EditCommandsTest, CopyCutAndPasteGoThroughTheClipboard) {
   Start();
-  form->RE1->setPlainText("перше друге");
+  Part<QTextEdit>(form, "RE1")->setPlainText("перше друге");
   QGuiApplication::clipboard()->setText("untouched");
   Select(0, 0);
-  form->copm->trigger();
+  Part<QAction>(form, "copm")->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "untouched");
   Select(6, 11);
-  form->cutm->trigger();
+  Part<QAction>(form, "cutm")->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "друге");
   EXPECT_EQ(Text(), "перше ");
   form->setWindowTitle("before");
-  form->insm->trigger();
+  Part<QAction>(form, "insm")->trigger();
   EXPECT_EQ(Text(), "перше друге\n");
   EXPECT_EQ(form->textSnapshot(), Cp("перше друге\r\n"));
   EXPECT_EQ(form->windowTitle(), "Doc->Txt OK");
@@ -74,28 +74,28 @@ TEST_F(EditCommandsTest, CopyCutAndPasteGoThroughTheClipboard) {
 TEST_F(EditCommandsTest, DosToWinConvertsAndEscUndoes) {
   Start();
   const std::string dos = "\x8F\xE0\xA8\xA2\x69\xE2 \xF2";  // "Привіт Є" in code page 866
-  form->RE1->setPlainText(QString::fromStdString(Cp1251ToUtf8(dos)));
+  Part<QTextEdit>(form, "RE1")->setPlainText(QString::fromStdString(Cp1251ToUtf8(dos)));
   const QString before = Text();
   form->setWindowTitle("kept");
-  form->Dos1->trigger();
+  Part<QAction>(form, "Dos1")->trigger();
   EXPECT_EQ(Text(), "Привіт Є");
   EXPECT_EQ(form->windowTitle(), "kept");
-  QTest::keyClick(form->RE1, Qt::Key_Escape);
+  QTest::keyClick(Part<QTextEdit>(form, "RE1"), Qt::Key_Escape);
   EXPECT_EQ(Text(), before);
 }
 
 TEST_F(EditCommandsTest, DocToTxtMakesEveryDisplayedLineALine) {
   Start();
-  form->DocTxt1m->trigger();
+  Part<QAction>(form, "DocTxt1m")->trigger();
   EXPECT_EQ(Text(), "");
   EXPECT_EQ(form->windowTitle(), "Doc->Txt OK");
 
-  form->RE1->setFixedWidth(150);
+  Part<QTextEdit>(form, "RE1")->setFixedWidth(150);
   QString paragraph;
   for (int i = 0; i < 30; ++i) paragraph += "слово ";
-  form->RE1->setPlainText(paragraph + "\n\nкінець");
+  Part<QTextEdit>(form, "RE1")->setPlainText(paragraph + "\n\nкінець");
   QApplication::processEvents();
-  form->DocTxt1m->trigger();
+  Part<QAction>(form, "DocTxt1m")->trigger();
   const std::string snapshot = form->textSnapshot();
   const QStringList lines = Text().split('\n');
   ASSERT_GT(lines.size(), 4);  // the paragraph wrapped
@@ -105,29 +105,29 @@ TEST_F(EditCommandsTest, DocToTxtMakesEveryDisplayedLineALine) {
   EXPECT_TRUE(snapshot.ends_with(Cp("\r\n\r\nкінець\r\n")));
   EXPECT_EQ(Text().remove('\n'), (paragraph + "кінець"));
 
-  form->DocTxt1m->trigger();  // the same width: nothing changes
+  Part<QAction>(form, "DocTxt1m")->trigger();  // the same width: nothing changes
   EXPECT_EQ(form->textSnapshot(), snapshot);
 }
 
 TEST_F(EditCommandsTest, HtmlSelectsTheWholeTextAndChangesNothing) {
   Start();
-  form->RE1->setPlainText("текст\nще");
-  form->Html1->trigger();
+  Part<QTextEdit>(form, "RE1")->setPlainText("текст\nще");
+  Part<QAction>(form, "Html1")->trigger();
   EXPECT_EQ(Selection(), std::make_pair(0, 8));
   EXPECT_EQ(Text(), "текст\nще");
 }
 
 TEST_F(EditCommandsTest, NumbersBecomeWordsInTheWholeText) {
   Start();
-  form->RE1->setPlainText("У 2003 році\n5кг");
+  Part<QTextEdit>(form, "RE1")->setPlainText("У 2003 році\n5кг");
   Select(0, 1);
-  form->dtowm->trigger();
+  Part<QAction>(form, "dtowm")->trigger();
   EXPECT_EQ(Text(), "У  дві тисячі три  році\n п'ять кг");
 }
 
 TEST_F(EditCommandsTest, FontChangesTheSelectionsSizeAndStyleOrTheWholeEditor) {
   Start();
-  form->RE1->setPlainText("один два");
+  Part<QTextEdit>(form, "RE1")->setPlainText("один два");
   QFont chosen("DejaVu Serif");
   chosen.setPointSize(20);
   chosen.setBold(true);
@@ -135,8 +135,8 @@ TEST_F(EditCommandsTest, FontChangesTheSelectionsSizeAndStyleOrTheWholeEditor) {
   dialogs->font = chosen;
 
   Select(0, 4);
-  form->fontsm->trigger();
-  QTextCursor at(form->RE1->document());
+  Part<QAction>(form, "fontsm")->trigger();
+  QTextCursor at(Part<QTextEdit>(form, "RE1")->document());
   at.setPosition(2);
   EXPECT_EQ(at.charFormat().fontPointSize(), 20);
   EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
@@ -149,7 +149,7 @@ TEST_F(EditCommandsTest, FontChangesTheSelectionsSizeAndStyleOrTheWholeEditor) {
   chosen.setPointSize(15);
   chosen.setBold(false);
   dialogs->font = chosen;
-  form->fontsm->trigger();
+  Part<QAction>(form, "fontsm")->trigger();
   for (int position : {2, 7}) {
     at.setPosition(position);
     EXPECT_EQ(at.charFormat().fontPointSize(), 15);
@@ -158,7 +158,7 @@ TEST_F(EditCommandsTest, FontChangesTheSelectionsSizeAndStyleOrTheWholeEditor) {
   }
 
   dialogs->font.reset();  // cancelled
-  form->fontsm->trigger();
+  Part<QAction>(form, "fontsm")->trigger();
   EXPECT_EQ(at.charFormat().fontPointSize(), 15);
 }
 

@@ -15,13 +15,13 @@ class FileCommandsTest : public test::WindowTest {
  protected:
   void Open(const QString& path, int filter = 1) {
     dialogs->opens.push_back(OpenChoice{path, filter});
-    form->openm->trigger();
+    Part<QAction>(form, "openm")->trigger();
   }
   void SaveAs(QAction* command, const QString& path) {
     dialogs->saves.push_back(path);
     command->trigger();
   }
-  QString Text() const { return form->RE1->toPlainText(); }
+  QString Text() const { return Part<QTextEdit>(form, "RE1")->toPlainText(); }
 };
 
 // Catches the help document instead of starting a viewer.
@@ -37,21 +37,21 @@ class UrlCatcher : public QObject {
 
 TEST_F(FileCommandsTest, SaveRtfThenOpenGivesTheSameTextAndFormatting) {
   Start();
-  QTextCursor c(form->RE1->document());
+  QTextCursor c(Part<QTextEdit>(form, "RE1")->document());
   QTextCharFormat bold;
   bold.setFontWeight(QFont::Bold);
   c.insertText("Звичайне ");
   c.insertText("жирне", bold);
   c.insertBlock();
   c.insertText("другий рядок");
-  SaveAs(form->savm, File("saved.rtf"));
+  SaveAs(Part<QAction>(form, "savm"), File("saved.rtf"));
   ASSERT_TRUE(std::filesystem::exists(data.path() / "saved.rtf"));  // no extension added
   EXPECT_TRUE(data.Read("saved.rtf").starts_with("{\\rtf1"));
 
-  form->clm->trigger();
+  Part<QAction>(form, "clm")->trigger();
   Open(File("saved.rtf"));
   EXPECT_EQ(Text(), "Звичайне жирне\nдругий рядок");
-  QTextCursor at(form->RE1->document());
+  QTextCursor at(Part<QTextEdit>(form, "RE1")->document());
   at.setPosition(11);
   EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
   EXPECT_EQ(form->windowTitle(), File("saved.rtf"));
@@ -62,8 +62,8 @@ TEST_F(FileCommandsTest, SaveRtfThenOpenGivesTheSameTextAndFormatting) {
 
 TEST_F(FileCommandsTest, SaveTxtAppendsTxtWritesUtf8WithCrLfAndTakesTheSnapshot) {
   Start();
-  form->RE1->setPlainText("п’ять\nрядок 2");
-  SaveAs(form->sttfm, File("вихід.txt"));
+  Part<QTextEdit>(form, "RE1")->setPlainText("п’ять\nрядок 2");
+  SaveAs(Part<QAction>(form, "sttfm"), File("вихід.txt"));
   EXPECT_EQ(data.Read("вихід.txt.txt"), "п’ять\r\nрядок 2");
   EXPECT_EQ(form->textSnapshot(), Cp("п'ять\r\nрядок 2"));
 
@@ -71,10 +71,10 @@ TEST_F(FileCommandsTest, SaveTxtAppendsTxtWritesUtf8WithCrLfAndTakesTheSnapshot)
   EXPECT_EQ(Text(), "п’ять\nрядок 2");
 
   // Cancel still takes the snapshot; Esc puts it back.
-  form->RE1->setPlainText("знімок");
-  form->sttfm->trigger();
-  form->RE1->setPlainText("змінено");
-  QTest::keyClick(form->RE1, Qt::Key_Escape);
+  Part<QTextEdit>(form, "RE1")->setPlainText("знімок");
+  Part<QAction>(form, "sttfm")->trigger();
+  Part<QTextEdit>(form, "RE1")->setPlainText("змінено");
+  QTest::keyClick(Part<QTextEdit>(form, "RE1"), Qt::Key_Escape);
   EXPECT_EQ(Text(), "знімок");
 }
 
@@ -103,16 +103,16 @@ TEST_F(FileCommandsTest, AFileThatCannotBeOpenedKeepsTheEditorButTakesTheName) {
   EXPECT_EQ(form->lastFileName(), File("missing.txt"));
 
   // Cancel changes nothing.
-  form->openm->trigger();
+  Part<QAction>(form, "openm")->trigger();
   EXPECT_EQ(form->lastFileName(), File("missing.txt"));
   EXPECT_EQ(dialogs->errors.size(), 1);
 }
 
 TEST_F(FileCommandsTest, SaveRtfThatCannotBeCreatedIsReported) {
   Start();
-  SaveAs(form->savm, File("no-such-folder/x.rtf"));
+  SaveAs(Part<QAction>(form, "savm"), File("no-such-folder/x.rtf"));
   EXPECT_EQ(dialogs->errors, QStringList{"Cannot create file " + File("no-such-folder/x.rtf")});
-  SaveAs(form->sttfm, File("no-such-folder/x"));
+  SaveAs(Part<QAction>(form, "sttfm"), File("no-such-folder/x"));
   EXPECT_EQ(dialogs->errors.size(), 1);
 }
 
@@ -122,7 +122,7 @@ TEST_F(FileCommandsTest, LastFileReloadsWithoutTouchingCaptionOrName) {
   data.Write("a.txt", "перше");
   data.Write("lof", File("a.txt").toStdString() + "\r\n");
   Start();
-  form->lastopm->trigger();
+  Part<QAction>(form, "lastopm")->trigger();
   EXPECT_EQ(Text(), "перше");
   EXPECT_EQ(form->textFolder().toStdString(), data.path().string() + "/");
   EXPECT_EQ(form->textName(), "");
@@ -130,12 +130,12 @@ TEST_F(FileCommandsTest, LastFileReloadsWithoutTouchingCaptionOrName) {
 
   const QString b = QString::fromStdString((other.path() / "b.txt").string());
   Open(b);
-  form->RE1->clear();
+  Part<QTextEdit>(form, "RE1")->clear();
   form->setWindowTitle("caption");
-  form->lastopm->trigger();
-  form->lastopm->trigger();
+  Part<QAction>(form, "lastopm")->trigger();
+  Part<QAction>(form, "lastopm")->trigger();
   EXPECT_EQ(Text(), "друге");
-  EXPECT_EQ(form->lastopm->text(), File("a.txt"));
+  EXPECT_EQ(Part<QAction>(form, "lastopm")->text(), File("a.txt"));
   EXPECT_EQ(form->textFolder().toStdString(), other.path().string() + "/");
   EXPECT_EQ(form->textName(), "b.txt");
   EXPECT_EQ(form->windowTitle(), "caption");
@@ -145,7 +145,7 @@ TEST_F(FileCommandsTest, HelpOpensTheGuideInTheDataFolder) {
   Start();
   UrlCatcher catcher;
   QDesktopServices::setUrlHandler("file", &catcher, "open");
-  QTest::keyClick(form->RE1, Qt::Key_F1);
+  QTest::keyClick(Part<QTextEdit>(form, "RE1"), Qt::Key_F1);
   QDesktopServices::unsetUrlHandler("file");
   ASSERT_EQ(catcher.urls.size(), 1);
   EXPECT_EQ(catcher.urls[0].toLocalFile().toStdString(), (data.path() / "Zvuch.html").string());
@@ -153,26 +153,35 @@ TEST_F(FileCommandsTest, HelpOpensTheGuideInTheDataFolder) {
 
 TEST_F(FileCommandsTest, ExportWritesTheSelectionToAWavFileAndSaysDone) {
   Start();
-  form->RE1->setPlainText("#3 мама\nтато #2");
-  QTextCursor c = form->RE1->textCursor();
+  Part<QTextEdit>(form, "RE1")->setPlainText("#3 мама\nтато #2");
+  QTextCursor c = Part<QTextEdit>(form, "RE1")->textCursor();
   c.setPosition(8);
   c.setPosition(15, QTextCursor::KeepAnchor);  // the second line only
-  form->RE1->setTextCursor(c);
-  SaveAs(form->towav, File("рік"));
+  Part<QTextEdit>(form, "RE1")->setTextCursor(c);
+  SaveAs(Part<QAction>(form, "towav"), File("рік"));
   EXPECT_EQ(form->windowTitle(), " Готово");
   EXPECT_EQ(data.Read("рік.wav").size(), 44u);  // the header: this folder has no voice
   EXPECT_EQ(speech.voice(), '2');  // the range reached the markup at the end
-  EXPECT_EQ(form->glm->title(), "Дзвінко");
+  EXPECT_EQ(Part<QMenu>(form, "glm")->title(), "Дзвінко");
   EXPECT_EQ(form->textSnapshot(), Cp("#3 мама\r\nтато #2"));
 
   // Without a selection, from the caret to the end; ".wav" is added always.
   c.setPosition(0);
-  form->RE1->setTextCursor(c);
-  SaveAs(form->towav, File("again.wav"));
+  Part<QTextEdit>(form, "RE1")->setTextCursor(c);
+  SaveAs(Part<QAction>(form, "towav"), File("again.wav"));
   EXPECT_EQ(data.Read("again.wav.wav").size(), 44u);
 
   form->setWindowTitle("kept");
-  form->towav->trigger();  // cancelled
+  Part<QAction>(form, "towav")->trigger();  // cancelled
+  EXPECT_EQ(form->windowTitle(), "kept");
+}
+
+TEST_F(FileCommandsTest, AnExportThatCannotBeWrittenSaysSoAndNotDone) {
+  Start();
+  Part<QTextEdit>(form, "RE1")->setPlainText("мама");
+  form->setWindowTitle("kept");
+  SaveAs(Part<QAction>(form, "towav"), File("no such folder/x"));
+  EXPECT_EQ(dialogs->errors, QStringList{"Cannot create file " + File("no such folder/x") + ".wav"});
   EXPECT_EQ(form->windowTitle(), "kept");
 }
 

@@ -25,20 +25,20 @@ class LexiconCommandsTest : public test::WindowTest {
     data.Write("skfs/wlf", corr.wlf);
   }
   void Select(const QString& text, int start, int length) {
-    form->RE1->setPlainText(text);
-    QTextCursor cursor = form->RE1->textCursor();
+    Part<QTextEdit>(form, "RE1")->setPlainText(text);
+    QTextCursor cursor = Part<QTextEdit>(form, "RE1")->textCursor();
     cursor.setPosition(start);
     cursor.setPosition(start + length, QTextCursor::KeepAnchor);
-    form->RE1->setTextCursor(cursor);
+    Part<QTextEdit>(form, "RE1")->setTextCursor(cursor);
   }
   void SelectAndAdd(const QString& word) {
     Select(word, 0, static_cast<int>(word.size()));
-    form->tuslkorm->trigger();
+    Part<QAction>(form, "tuslkorm")->trigger();
   }
-  QString Text() const { return form->RE1->toPlainText(); }
-  void Esc() { QTest::keyClick(form->RE1, Qt::Key_Escape); }
+  QString Text() const { return Part<QTextEdit>(form, "RE1")->toPlainText(); }
+  void Esc() { QTest::keyClick(Part<QTextEdit>(form, "RE1"), Qt::Key_Escape); }
   QTextCharFormat FormatAt(int position) const {
-    QTextCursor cursor(form->RE1->document());
+    QTextCursor cursor(Part<QTextEdit>(form, "RE1")->document());
     cursor.setPosition(position + 1);  // the format of the character before
     return cursor.charFormat();
   }
@@ -58,18 +58,18 @@ TEST_F(LexiconCommandsTest, AddsSelectedWordsAndListsTheDictionary) {
   EXPECT_EQ(form->windowTitle(), caption) << "an add says nothing";
   EXPECT_TRUE(speech.corrDictionary().CorrChanged());
 
-  form->RE1->setPlainText("текст");
-  form->Probm->trigger();
+  Part<QTextEdit>(form, "RE1")->setPlainText("текст");
+  Part<QAction>(form, "Probm")->trigger();
   const QString list = "аа\nгу'ля\nдерево'\nмо'ва\nновакнига'\nп'ять\nяяя\n";
   EXPECT_EQ(Text(), list);
   EXPECT_EQ(form->windowTitle(), "Строк 7");
-  form->RE1->setPlainText("інше");
+  Part<QTextEdit>(form, "RE1")->setPlainText("інше");
   Esc();
   EXPECT_EQ(Text(), list) << "Esc brings back the list";
 
   // Adding a listed word again changes its stress only.
   SelectAndAdd("мова'");
-  form->Probm->trigger();
+  Part<QAction>(form, "Probm")->trigger();
   EXPECT_EQ(Text(), "аа\nгу'ля\nдерево'\nмова'\nновакнига'\nп'ять\nяяя\n");
 }
 
@@ -95,14 +95,14 @@ TEST_F(LexiconCommandsTest, ColoursEachWordByItsDictionaryStatus) {
   //                   0    5     11    17  21   26 28
   const QString text = "мова слово\nкнига рука але а сила";
   Select(text, 0, 0);
-  form->nonag->trigger();
+  Part<QAction>(form, "nonag")->trigger();
   const std::pair<int, QColor> expected[] = {
       {0, QColor(0, 0, 0)},   {5, QColor(255, 0, 0)}, {11, QColor(128, 0, 0)}, {17, QColor(0, 0, 255)},
       {22, QColor(0, 128, 0)}, {28, QColor(0, 0, 255)},
   };
   for (const auto& [position, colour] : expected) EXPECT_EQ(ColourAt(position), colour) << position;
   EXPECT_EQ(Text(), text) << "the text itself does not change";
-  EXPECT_EQ(form->RE1->textCursor().selectedText(), "сила") << "the last coloured word stays selected";
+  EXPECT_EQ(Part<QTextEdit>(form, "RE1")->textCursor().selectedText(), "сила") << "the last coloured word stays selected";
 
   // Esc puts the same text back without its colours.
   Esc();
@@ -112,7 +112,7 @@ TEST_F(LexiconCommandsTest, ColoursEachWordByItsDictionaryStatus) {
   // With a selection, from the character before it to its end; positions
   // after a line break count it as two characters, as the snapshot does.
   Select(text, 12, 4);
-  form->nonag->trigger();
+  Part<QAction>(form, "nonag")->trigger();
   EXPECT_EQ(ColourAt(11), QColor(128, 0, 0));
   EXPECT_EQ(ColourAt(15), QColor(128, 0, 0));
   EXPECT_FALSE(Coloured(5));
@@ -124,11 +124,11 @@ TEST_F(LexiconCommandsTest, ListsAbsentAndAmbiguousWordsAndEscUndoesEither) {
   Start();
   const QString text = "Мова слово, книга рука мо\\ва\nслово сила ми";
   const std::pair<QAction*, QString> cases[] = {
-      {form->selmism, "слово\nкнига\nмо\\ва\nслово\n"},
-      {form->smvsm, "рука\nсила\n"},
+      {Part<QAction>(form, "selmism"), "слово\nкнига\nмо\\ва\nслово\n"},
+      {Part<QAction>(form, "smvsm"), "рука\nсила\n"},
   };
   for (const auto& [item, list] : cases) {
-    form->RE1->setPlainText(text);
+    Part<QTextEdit>(form, "RE1")->setPlainText(text);
     item->trigger();
     EXPECT_EQ(Text(), list) << item->objectName().toStdString();
     Esc();
@@ -138,18 +138,18 @@ TEST_F(LexiconCommandsTest, ListsAbsentAndAmbiguousWordsAndEscUndoesEither) {
 
 TEST_F(LexiconCommandsTest, SortsAndThinsTheListWithTheirCaptions) {
   Start();
-  form->RE1->setPlainText("в\nб\nа\nб\nяяя");  // the last line has no line break
-  form->rsortm->trigger();
+  Part<QTextEdit>(form, "RE1")->setPlainText("в\nб\nа\nб\nяяя");  // the last line has no line break
+  Part<QAction>(form, "rsortm")->trigger();
   EXPECT_EQ(Text(), "а\nб\nб\nв\nяяя\n");
   EXPECT_EQ(form->windowTitle(), "n0=5 n=8 m=3");
-  form->difrm->trigger();
+  Part<QAction>(form, "difrm")->trigger();
   EXPECT_EQ(Text(), "а\nб\nв\nяяя\n");
   EXPECT_EQ(form->windowTitle(), "Слів 5 Різних 4");
   Esc();
   EXPECT_EQ(Text(), "а\nб\nб\nв\nяяя\n") << "Esc undoes the last command";
 
-  form->RE1->setPlainText("яяб\nяяа\nа");
-  form->rsortm->trigger();
+  Part<QTextEdit>(form, "RE1")->setPlainText("яяб\nяяа\nа");
+  Part<QAction>(form, "rsortm")->trigger();
   EXPECT_EQ(Text(), "а\nяяа\nяяб\n");
   Esc();
   EXPECT_EQ(Text(), "яяб\nяяа\nа");

@@ -68,48 +68,48 @@ TEST_F(MenuTest, HoldsEveryItemWithItsCaptionHintAndShortcut) {
       ".aboutpm|Про Програму|про прогрАму|",
       "ascodm|Код|код|",
   };
-  EXPECT_EQ(MenuRows(*form->MM1), expected);
+  EXPECT_EQ(MenuRows(*Part<QMenuBar>(form, "MM1")), expected);
 }
 
 TEST_F(MenuTest, WindowHoldsTheEditorAndThePictureAreaSideBySide) {
   Start();
   EXPECT_EQ(form->size(), QSize(621, 739));
-  EXPECT_EQ(form->Splitter1->handleWidth(), 2);
-  EXPECT_EQ(form->Splitter1->widget(0), form->RE1);
-  EXPECT_EQ(form->Splitter1->widget(1), form->Image1);
-  EXPECT_TRUE(form->Image1->pixmap().isNull());
-  EXPECT_EQ(form->RE1->lineWrapMode(), QTextEdit::WidgetWidth);
+  EXPECT_EQ(Part<QSplitter>(form, "Splitter1")->handleWidth(), 2);
+  EXPECT_EQ(Part<QSplitter>(form, "Splitter1")->widget(0), Part<QTextEdit>(form, "RE1"));
+  EXPECT_EQ(Part<QSplitter>(form, "Splitter1")->widget(1), Part<PictureView>(form, "Image1"));
+  EXPECT_TRUE(Part<PictureView>(form, "Image1")->pixmap().isNull());
+  EXPECT_EQ(Part<QTextEdit>(form, "RE1")->lineWrapMode(), QTextEdit::WidgetWidth);
   // The selection stays visible while the menu or a dialog has the focus.
-  const QPalette palette = form->RE1->palette();
+  const QPalette palette = Part<QTextEdit>(form, "RE1")->palette();
   EXPECT_EQ(palette.color(QPalette::Inactive, QPalette::Highlight), palette.color(QPalette::Active, QPalette::Highlight));
 }
 
 TEST_F(MenuTest, ReadingKeysActFromTheEditor) {
   Start();
-  form->RE1->setFocus();
-  for (auto [key, action] : {std::pair{Qt::Key_F9, form->readm}, std::pair{Qt::Key_F10, form->zupm},
-                             std::pair{Qt::Key_F11, form->stopm}}) {
+  Part<QTextEdit>(form, "RE1")->setFocus();
+  for (auto [key, action] : {std::pair{Qt::Key_F9, Part<QAction>(form, "readm")}, std::pair{Qt::Key_F10, Part<QAction>(form, "zupm")},
+                             std::pair{Qt::Key_F11, Part<QAction>(form, "stopm")}}) {
     int fired = 0;
     QObject::connect(action, &QAction::triggered, [&] { ++fired; });
-    QTest::keyClick(form->RE1, key);
+    QTest::keyClick(Part<QTextEdit>(form, "RE1"), key);
     EXPECT_EQ(fired, 1) << action->objectName().toStdString();
   }
 }
 
 TEST_F(MenuTest, VoiceAndSpeedItemsSwitchAndNameTheChoice) {
   Start();
-  form->vs3->trigger();
+  Part<QAction>(form, "vs3")->trigger();
   EXPECT_EQ(speech.voice(), '3');
-  EXPECT_EQ(form->glm->title(), "Співанка");
-  EXPECT_FALSE(form->vs3->isChecked());
-  form->vs2->trigger();
-  EXPECT_EQ(form->glm->title(), "Дзвінко");
-  form->fp[7]->trigger();
+  EXPECT_EQ(Part<QMenu>(form, "glm")->title(), "Співанка");
+  EXPECT_FALSE(Part<QAction>(form, "vs3")->isChecked());
+  Part<QAction>(form, "vs2")->trigger();
+  EXPECT_EQ(Part<QMenu>(form, "glm")->title(), "Дзвінко");
+  Part<QAction>(form, "fp8")->trigger();
   EXPECT_EQ(speech.speed(), 8);
-  EXPECT_EQ(form->fpm->title(), "Швидкість 8");
-  form->vs1->trigger();
+  EXPECT_EQ(Part<QMenu>(form, "fpm")->title(), "Швидкість 8");
+  Part<QAction>(form, "vs1")->trigger();
   EXPECT_EQ(speech.voice(), '1');
-  EXPECT_EQ(form->glm->title(), "Гудко");
+  EXPECT_EQ(Part<QMenu>(form, "glm")->title(), "Гудко");
 }
 
 }  // namespace

@@ -26,13 +26,13 @@ class ReadingTest : public test::WindowTest {
     return Start(std::move(clock));
   }
   void Type(const QString& text, int caret = 0) {
-    form->RE1->setPlainText(text);
-    QTextCursor cursor = form->RE1->textCursor();
+    Part<QTextEdit>(form, "RE1")->setPlainText(text);
+    QTextCursor cursor = Part<QTextEdit>(form, "RE1")->textCursor();
     cursor.setPosition(caret);
-    form->RE1->setTextCursor(cursor);
-    form->RE1->setFocus();
+    Part<QTextEdit>(form, "RE1")->setTextCursor(cursor);
+    Part<QTextEdit>(form, "RE1")->setFocus();
   }
-  void Key(Qt::Key key) { QTest::keyClick(form->RE1, key); }
+  void Key(Qt::Key key) { QTest::keyClick(Part<QTextEdit>(form, "RE1"), key); }
   // The UI thread runs while the worker shows its line; true once the line is playing.
   bool LinePlaying() {
     return Eventually([&] { return device->WaitUntilHolding(0ms); });
@@ -40,7 +40,7 @@ class ReadingTest : public test::WindowTest {
   void FinishLine() { device->Advance(Concatenator::kSampleCapacity); }
   // The selection as the user sees it, in the editor's own positions.
   std::pair<int, int> Shown() const {
-    const QTextCursor cursor = form->RE1->textCursor();
+    const QTextCursor cursor = Part<QTextEdit>(form, "RE1")->textCursor();
     return {cursor.selectionStart(), cursor.selectionEnd()};
   }
   void WritePicture(const std::filesystem::path& file) const {
@@ -63,7 +63,7 @@ TEST_F(ReadingTest, ShowsEachLineAsTheSelectionBeforeItIsHeard) {
   EXPECT_EQ(form->textSnapshot(), test::Cp("аб\r\nвгд"));
   FinishLine();
   ASSERT_TRUE(Eventually([&] { return Shown() == std::pair(3, 6); }));  // 4 and 3 in the snapshot
-  EXPECT_EQ(form->RE1->textCursor().selectedText(), "вгд");
+  EXPECT_EQ(Part<QTextEdit>(form, "RE1")->textCursor().selectedText(), "вгд");
   ASSERT_TRUE(LinePlaying());
   EXPECT_EQ(form->windowTitle(), "  Строк 2 Строка 2");
   FinishLine();
@@ -73,9 +73,9 @@ TEST_F(ReadingTest, ShowsEachLineAsTheSelectionBeforeItIsHeard) {
   Key(Qt::Key_F9);
   ASSERT_TRUE(LinePlaying());
   EXPECT_EQ(Shown(), std::pair(3, 6));
-  const QTextBlock second = form->RE1->document()->lastBlock();
+  const QTextBlock second = Part<QTextEdit>(form, "RE1")->document()->lastBlock();
   EXPECT_EQ(second.begin().fragment().charFormat().fontWeight(), QFont::Bold);
-  EXPECT_NE(form->RE1->document()->firstBlock().begin().fragment().charFormat().fontWeight(), QFont::Bold);
+  EXPECT_NE(Part<QTextEdit>(form, "RE1")->document()->firstBlock().begin().fragment().charFormat().fontWeight(), QFont::Bold);
   FinishLine();
   EXPECT_TRUE(Eventually([&] { return form->readingState() == ReadingState::Ended; }));
 }
@@ -108,35 +108,45 @@ TEST_F(ReadingTest, ReadingKeysFromTheEditorPauseContinueAndStop) {
   EXPECT_EQ(form->windowTitle(), caption);
 }
 
+TEST_F(ReadingTest, VoiceMarkupNamesTheVoiceInTheMenu) {
+  StartWithClock();
+  Type("#2мама");
+  Key(Qt::Key_F9);
+  ASSERT_TRUE(LinePlaying());
+  EXPECT_EQ(Part<QMenu>(form, "glm")->title(), "Дзвінко");
+  FinishLine();
+  EXPECT_TRUE(Eventually([&] { return form->readingState() == ReadingState::Ended; }));
+}
+
 TEST_F(ReadingTest, PictureMarkupShowsThePictureBesideANarrowEditor) {
   test::TempDir texts;
   WritePicture(texts.path() / "pic12.bmp");
   texts.Write("книга.txt", "$12 кіт\r\n$0 пес");
   StartWithClock();
   dialogs->opens.push_back(OpenChoice{QString::fromStdString((texts.path() / "книга.txt").string()), 1});
-  form->openm->trigger();
-  form->RE1->setFocus();
+  Part<QAction>(form, "openm")->trigger();
+  Part<QTextEdit>(form, "RE1")->setFocus();
   const int normalWidth = form->width();
 
   Key(Qt::Key_F9);
   ASSERT_TRUE(LinePlaying());
   EXPECT_TRUE(form->isMaximized());
-  EXPECT_TRUE(form->Image1->pictureShown());
-  EXPECT_TRUE(Eventually([&] { return form->RE1->width() == kEditorWidthWithPicture; }));
+  EXPECT_TRUE(Part<PictureView>(form, "Image1")->pictureShown());
+  EXPECT_TRUE(Eventually([&] { return Part<QTextEdit>(form, "RE1")->width() == kEditorWidthWithPicture; }));
   // Scaled to the area, proportions kept (the picture is twice as wide as high).
-  const QSize shown = form->Image1->pixmap().size();
-  EXPECT_TRUE(shown.width() == form->Image1->width() || shown.height() == form->Image1->height());
-  EXPECT_LE(shown.width(), form->Image1->width());
+  const QSize shown = Part<PictureView>(form, "Image1")->pixmap().size();
+  EXPECT_TRUE(shown.width() == Part<PictureView>(form, "Image1")->width() || shown.height() == Part<PictureView>(form, "Image1")->height());
+  EXPECT_LE(shown.width(), Part<PictureView>(form, "Image1")->width());
   EXPECT_NEAR(shown.width(), 2 * shown.height(), 2);
   EXPECT_EQ(form->windowTitle(), "книга.txt  Строк 2 Строка 1");
 
   FinishLine();
-  ASSERT_TRUE(Eventually([&] { return !form->Image1->pictureShown(); }));
+  ASSERT_TRUE(Eventually([&] { return !Part<PictureView>(form, "Image1")->pictureShown(); }));
   ASSERT_TRUE(LinePlaying());
-  EXPECT_TRUE(form->Image1->pixmap().isNull());
+  EXPECT_TRUE(Part<PictureView>(form, "Image1")->pixmap().isNull());
   EXPECT_FALSE(form->isMaximized());
-  EXPECT_TRUE(Eventually([&] { return form->RE1->width() == kEditorWidthAlone && form->width() == normalWidth; }));
-  EXPECT_EQ(form->RE1->toPlainText(), "$12 кіт\n$0 пес");  // markup never changes the editor
+  EXPECT_TRUE(Eventually([&] { return Part<QTextEdit>(form, "RE1")->width() == kEditorWidthAlone && form->width() == normalWidth; }));
+  EXPECT_EQ(Part<QTextEdit>(form, "RE1")->toPlainText(), "$12 кіт\n$0 пес");  // markup never changes the editor
   FinishLine();
 }
 
@@ -147,9 +157,9 @@ TEST_F(ReadingTest, APictureThatCannotBeHadStaysHiddenAndTheReadingGoesOn) {
     Type(QString(markup) + " текст\nдалі");
     Key(Qt::Key_F9);
     ASSERT_TRUE(LinePlaying()) << markup;
-    EXPECT_FALSE(form->Image1->pictureShown()) << markup;
+    EXPECT_FALSE(Part<PictureView>(form, "Image1")->pictureShown()) << markup;
     EXPECT_TRUE(form->isMaximized()) << markup;
-    EXPECT_TRUE(Eventually([&] { return form->RE1->width() == kEditorWidthWithPicture; })) << markup;
+    EXPECT_TRUE(Eventually([&] { return Part<QTextEdit>(form, "RE1")->width() == kEditorWidthWithPicture; })) << markup;
     FinishLine();
     ASSERT_TRUE(LinePlaying()) << markup;  // the next line is read
     FinishLine();
@@ -178,7 +188,7 @@ TEST_F(ReadingTest, ExportWhileReadingStopsTheReadingFirst) {
   Key(Qt::Key_F9);
   ASSERT_TRUE(LinePlaying());  // the worker holds the speaker until the line is played
   dialogs->saves.push_back(File("запис"));
-  form->towav->trigger();
+  Part<QAction>(form, "towav")->trigger();
   EXPECT_EQ(form->readingState(), ReadingState::Ended);
   EXPECT_EQ(form->windowTitle(), " Готово");
   // From the selection, the line being read, to its end.

@@ -43,18 +43,18 @@ TEST_F(SaveSafetyTest, SavesThatCannotBeWrittenLeaveTheOldFilesWhole) {
   data.Write("old.rtf", "{\\rtf1 old}");
   data.Write("old.txt", "old text");
   const QStringList before = Files();
-  form->RE1->setPlainText(QString(5000, QChar(u'ж')));
+  Part<QTextEdit>(form, "RE1")->setPlainText(QString(5000, QChar(u'ж')));
   {
     test::FileSizeLimit full(100);
-    SaveAs(form->savm, File("old.rtf"));
-    SaveAs(form->sttfm, File("old"));
+    SaveAs(Part<QAction>(form, "savm"), File("old.rtf"));
+    SaveAs(Part<QAction>(form, "sttfm"), File("old"));
   }
   EXPECT_EQ(data.Read("old.rtf"), "{\\rtf1 old}");
   EXPECT_EQ(data.Read("old.txt"), "old text");
   EXPECT_EQ(dialogs->errors, QStringList{"Cannot create file " + File("old.rtf")});
   EXPECT_EQ(Files(), before) << "nothing is left behind";
 
-  SaveAs(form->savm, File("old.rtf"));
+  SaveAs(Part<QAction>(form, "savm"), File("old.rtf"));
   EXPECT_TRUE(data.Read("old.rtf").starts_with("{\\rtf1"));
   EXPECT_GT(data.Read("old.rtf").size(), 5000u);
 }

@@ -23,7 +23,7 @@ TEST_F(StartupTest, AnEmptyFolderShowsThreeZeros) {
   EXPECT_EQ(form->windowTitle(), "Звучайка      СловНаг 0     СловКор 0     EDic 0");
   EXPECT_EQ(form->dataFolder(), data.path());
   EXPECT_EQ(dialogs->openFolder.toStdString(), data.path().string());
-  EXPECT_EQ(form->lastopm->text(), "");
+  EXPECT_EQ(Part<QAction>(form, "lastopm")->text(), "");
   EXPECT_TRUE(dialogs->errors.isEmpty());
 }
 
@@ -38,7 +38,7 @@ TEST_F(StartupTest, CaptionCountsTheDictionariesAndLoadsOnlyOnce) {
   // A later activation (after the About box, a dialog) loads nothing again.
   data.Write("EUtDic.txt", "a 1\r\n");
   form->setWindowTitle("other");
-  form->aboutpm->trigger();
+  Part<QAction>(form, "aboutpm")->trigger();
   form->FormActivate();
   EXPECT_EQ(dialogs->abouts, 1);
   EXPECT_EQ(form->windowTitle(), "other");
@@ -49,7 +49,7 @@ TEST_F(StartupTest, LastFileRecordIsReadAtStartAndRewrittenAtClose) {
   data.Write("lof", "/home/u/перший.txt\r\n/home/u/другий.txt\r\n");
   Start();
   EXPECT_EQ(form->lastFileName(), "/home/u/перший.txt");
-  EXPECT_EQ(form->lastopm->text(), "/home/u/перший.txt");
+  EXPECT_EQ(Part<QAction>(form, "lastopm")->text(), "/home/u/перший.txt");
   form->close();
   EXPECT_EQ(data.Read("lof"), "/home/u/перший.txt\r\n");
 }
@@ -60,12 +60,12 @@ TEST_F(StartupTest, OpenInAnotherFolderThenCloseWritesTheRecordInTheDataFolder) 
   const QString path = QString::fromStdString((elsewhere.path() / "книга.txt").string());
   Start();
   dialogs->opens.push_back(OpenChoice{path, 1});
-  form->openm->trigger();
+  Part<QAction>(form, "openm")->trigger();
   std::filesystem::current_path(elsewhere.path());  // the Open dialog may move the working directory
   form->close();
   EXPECT_EQ(data.Read("lof"), path.toStdString() + "\r\n");
   EXPECT_FALSE(std::filesystem::exists(elsewhere.path() / "lof"));
-  EXPECT_EQ(form->lastopm->text(), "");  // the item keeps its start-up caption
+  EXPECT_EQ(Part<QAction>(form, "lastopm")->text(), "");  // the item keeps its start-up caption
 }
 
 TEST_F(StartupTest, CloseAsksToSaveAChangedCorrectionDictionary) {

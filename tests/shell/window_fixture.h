@@ -78,3 +78,15 @@ class WindowTest : public ::testing::Test {
 };
 
 }  // namespace zv::test
+
+namespace zv {
+
+// A part of the window, found by its object name: the widgets are the window's own.
+template <class T>
+T* Part(const std::unique_ptr<TForm1>& form, const char* name) {
+  T* part = form->findChild<T*>(name);
+  if (!part) ADD_FAILURE() << "the window has no " << name;
+  return part;
+}
+
+}  // namespace zv

@@ -76,28 +76,16 @@ class FakeView : public ReadingView {
   std::string EditorText() override { return text_; }
   EditorSelection Selection() override { return selection_; }
   int LineCount() override { return LineAt(text_.size()); }
-  std::string TextName() override { return Utf8ToCp1251(textName); }
-  std::filesystem::path TextFolder() override { return textFolder; }
   void StoreTextSnapshot(const std::string& text) override { snapshot = text; }
   void SetSelectionBold() override { Record("bold " + Range()); }
 
-  void Select(size_t start, size_t length) override {
+  void LineReached(size_t start, size_t length, int lineCount) override {
     selection_ = {start, length};
     Record("select " + Range());
+    Record("lines " + std::to_string(lineCount));
   }
-  int CaretLine() override { return LineAt(selection_.start + selection_.length); }
-  void SetCaption(const std::string& caption) override { Record("caption " + Cp1251ToUtf8(caption)); }
-  void HidePicture() override { Record("hide"); }
-  bool LoadPicture(const std::filesystem::path& file) override {
-    const bool readable = std::filesystem::is_regular_file(file);
-    Record("load " + file.filename().string() + (readable ? "" : " missing"));
-    return readable;
-  }
-  void ShowPicture() override { Record("show"); }
-  void MaximiseWindow() override { Record("maximise"); }
-  void RestoreWindow() override { Record("restore"); }
-  void SetEditorWidth(int pixels) override { Record("width " + std::to_string(pixels)); }
-  void SetVoiceCaption(const std::string& name) override { Record("voice " + Cp1251ToUtf8(name)); }
+  void PictureMarked(std::string_view digits) override { Record("picture " + std::string(digits)); }
+  void VoiceSwitched(char voice) override { Record(std::string("voice ") + voice); }
 
   void PostToUi(std::function<void()> task) override {
     if (!queued_) {
@@ -129,8 +117,6 @@ class FakeView : public ReadingView {
 
   std::vector<std::string> events;
   std::string snapshot;
-  std::string textName;
-  std::filesystem::path textFolder;
 
  private:
   void Record(std::string event) { events.push_back(std::move(event)); }

@@ -5,9 +5,8 @@
 namespace zv::voicebuild {
 namespace {
 
-constexpr int kNeverProduced = 251;
-
-bool CanBeProduced(int code) { return IsCode(code) && code != kNeverProduced; }
+// The one code without a sound has no class.
+bool CanBeProduced(int code) { return IsCode(code) && PhoneOf(code).classes != 0; }
 
 }  // namespace
 

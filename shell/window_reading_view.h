@@ -1,0 +1,33 @@
+// The window as reading aloud sees it: the editor's text and selection in
+// the snapshot's terms, and the reading's lines, pictures and voices shown
+// on the UI thread.
+#pragma once
+
+#include "engine/reading_view.h"
+
+namespace zv {
+
+class TForm1;
+
+class WindowReadingView : public ReadingView {
+ public:
+  explicit WindowReadingView(TForm1& form) : form_(form) {}
+
+  std::string EditorText() override;
+  EditorSelection Selection() override;
+  int LineCount() override;
+  void StoreTextSnapshot(const std::string& text) override;
+  void SetSelectionBold() override;
+  void LineReached(size_t start, size_t length, int lineCount) override;
+  void PictureMarked(std::string_view digits) override;
+  void VoiceSwitched(char voice) override;
+  void PostToUi(std::function<void()> task) override;
+
+ private:
+  // Picture markup: the editor takes that many pixels, the picture the rest.
+  void SetEditorWidth(int pixels);
+
+  TForm1& form_;
+};
+
+}  // namespace zv
