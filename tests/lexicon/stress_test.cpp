@@ -49,6 +49,7 @@ TEST_F(StressTest, StressesEveryWordOfALine) {
       {"нема рука ", "нЕмА рУка "},
       {"нового рука ", "нОвОгО рУка "},
       {"моєї рука ", "мОЄЇ рУка "},
+      {"великої рука ", "вЕлИкОЇ рУка "},
       {"ої рука ", "ОЇ рукА "},
       {"так рука ", "тАк рукА "},
       // The shortened ending: -сь as -ся, long adjective endings.
