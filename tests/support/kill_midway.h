@@ -28,7 +28,8 @@ inline void KillWhileSaving(const std::function<void(int version)>& save, const 
     if (child == 0) {
       for (int version = 0;; version ^= 1) save(version);
     }
-    std::this_thread::sleep_for(round * 3 * (k * 37 % kills) / kills);
+    // Up to six rounds: under load a forked save runs slower than the measured one.
+    std::this_thread::sleep_for(round * 6 * (k * 37 % kills) / kills);
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
