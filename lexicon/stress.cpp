@@ -16,6 +16,9 @@ constexpr std::string_view kNoWord = "ьь"_cp;
 constexpr std::string_view kGenitiveEndings[] = {"ої"_cp, "єї"_cp, "ого"_cp};
 constexpr std::string_view kReflexive = "сь"_cp, kReflexiveLookedUp = "ся"_cp;
 constexpr std::string_view kLongEndings[] = {"ая"_cp, "ую"_cp, "еє"_cp, "ії"_cp, "яя"_cp, "єє"_cp};
+// At namespace scope: clang 14 crashes on these literals inside a function.
+constexpr std::string_view kPronounPrepositions = " у в до на по від од про для за під із з біля крім без повз окрім коло "_cp;
+constexpr std::string_view kGenitiveContextWords = " до від од з із біля коло для без крім нема немає окрім поблизу "_cp;
 
 bool IsWordSeparator(char c) { return InPunctSet(c) || c == ' ' || c == '-'; }
 
@@ -67,12 +70,12 @@ std::string WithAllVowelsStressed(std::string_view w) {
 }  // namespace
 
 const std::string& PronounPrepositions() {
-  static const std::string list(" у в до на по від од про для за під із з біля крім без повз окрім коло "_cp);
+  static const std::string list(kPronounPrepositions);
   return list;
 }
 
 const std::string& GenitiveContextWords() {
-  static const std::string list(" до від од з із біля коло для без крім нема немає окрім поблизу "_cp);
+  static const std::string list(kGenitiveContextWords);
   return list;
 }
 
