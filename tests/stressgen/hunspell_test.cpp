@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 
+#include "tests/stressgen/lexicon_fixture.h"
 #include "tests/support/text.h"
 #include "tools/stressgen/generator.h"
 #include "tools/stressgen/hunspell.h"
@@ -12,6 +13,7 @@ namespace {
 
 using test::Cp;
 using test::Utf;
+using test_lexicon::LexiconOf;
 
 // Affix classes in the shape of Debian's Ukrainian dictionary: conditions with
 // negated sets, stripping, a prefix that combines with suffixes, one that does not.
@@ -62,10 +64,8 @@ TEST(Hunspell, FormsTellWhichStemBytesTheyKeep) {
 }
 
 TEST(Hunspell, FormsTakeTheirLemmasStress) {
-  Lexicon lex;
-  lex.AddParadigmLine("adj ий : ий а е ого", "classes");
-  lex.AddWordLine("черво+ний adj", "words");  // known: carried to the forms its class lacks
-  lex.ExpandLemmas();
+  // Known: carried to the forms its class lacks.
+  const Lexicon lex = LexiconOf({"adj ий : ий а е ого"}, {"черво+ний adj"});
   std::istringstream aff(kAff), dic("3\nчервоний/VZ\nбандурка/a\nнова/a\n");
   const auto stems = ExpandHunspell(aff, dic);
   const std::vector<std::string> words = {Cp("червоний"), Cp("червоним"), Cp("нечервоного"),
@@ -84,12 +84,7 @@ TEST(Hunspell, FormsTakeTheirLemmasStress) {
 }
 
 TEST(Hunspell, PoetryAndSpeechShortenInfinitivesAndPlurals) {
-  Lexicon lex;
-  lex.AddParadigmLine("v-aty ти : ти ю єш є ємо", "classes");
-  lex.AddWordLine("чита+ти v-aty", "words");
-  lex.AddWordLine("смія+тися", "words");
-  lex.AddWordLine("ідемо+", "words");
-  lex.ExpandLemmas();
+  const Lexicon lex = LexiconOf({"v-aty ти : ти ю єш є ємо"}, {"чита+ти v-aty", "смія+тися", "ідемо+"});
   std::istringstream aff(kAff), dic("2\nчитати\nсміятися\n");
   const auto stems = ExpandHunspell(aff, dic);
   std::map<std::string, std::string> got;

@@ -9,12 +9,15 @@
 #include "tools/stressgen/generator.h"
 #include "tools/stressgen/guesser.h"
 #include "tools/stressgen/lexicon.h"
+#include "tests/stressgen/lexicon_fixture.h"
 
 namespace zv::stressgen {
 namespace {
 
 using test::Cp;
 using test::Utf;
+using test_lexicon::LexiconOf;
+using test_lexicon::Stressed;
 
 // A small lexicon in the files' own syntax.
 Lexicon SmallLexicon() {
@@ -88,40 +91,24 @@ TEST(StressGenerator, RulesOnATableOfForms) {
 // Where one form has two readings, the usual one is stored: the singular of
 // a form in -і (also dative and locative), the noun's over the adjective's.
 TEST(StressGenerator, UsualReadingOfFormsWrittenAlike) {
-  Lexicon lex;
-  lex.AddParadigmLine("ja-m я : я/e і/e@g ю/e і/s@p", "classes");
-  lex.AddParadigmLine("a а : а и@g у", "classes");
-  lex.AddParadigmLine("adj ий : ий а у", "classes");
-  lex.AddWordLine("дороги+й adj", "words");
-  lex.AddWordLine("доро+га a", "words");
-  lex.AddWordLine("земля+ ja-m", "words");
-  lex.ExpandLemmas();
+  const Lexicon lex = LexiconOf({"ja-m я : я/e і/e@g ю/e і/s@p", "a а : а и@g у", "adj ий : ий а у"},
+                                {"дороги+й adj", "доро+га a", "земля+ ja-m"});
   const Guesser guesser(lex);
   for (const auto& [word, want] : {std::pair{"землі", "землі+"}, {"дорогу", "доро+гу"}, {"дорога", "доро+га"}})
-    EXPECT_EQ(Utf(FormatEntry(Cp(word), guesser.StressOf(Cp(word)).stress)), want) << word;
+    EXPECT_EQ(Stressed(guesser, word), want) << word;
 }
 
 TEST(StressGenerator, EndStressedPresentPutsThePluralPersonsOnTheLastVowel) {
-  Lexicon lex;
-  lex.AddParadigmLine("v-2f ти : ти 2у 2еш 2емо 2ете", "classes");
-  lex.AddWordLine("нести+ v-2f нес", "words");
-  lex.AddWordLine("ї+хати v-2f ї+д", "words");
-  lex.ExpandLemmas();
+  const Lexicon lex = LexiconOf({"v-2f ти : ти 2у 2еш 2емо 2ете"}, {"нести+ v-2f нес", "ї+хати v-2f ї+д"});
   const Guesser guesser(lex);
   for (const auto& [word, want] : {std::pair{"несемо", "несемо+"}, {"несете", "несете+"}, {"несеш", "несе+ш"},
                                    {"їдемо", "ї+демо"}})
-    EXPECT_EQ(Utf(FormatEntry(Cp(word), guesser.StressOf(Cp(word)).stress)), want) << word;
+    EXPECT_EQ(Stressed(guesser, word), want) << word;
 }
 
 TEST(StressGenerator, NounEndingsAfterHushingConsonants) {
-  Lexicon lex;
-  lex.AddParadigmLine("a а : а и@g ою и@p", "classes");
-  lex.AddParadigmLine("m 0 : 0 а@g ові ом и@p", "classes");
-  lex.AddParadigmLine("adj ий : ий ою", "classes");
-  lex.AddWordLine("ка+ша a", "words");
-  lex.AddWordLine("клю+ч m", "words");
-  lex.AddWordLine("сві+жий adj", "words");
-  lex.ExpandLemmas();
+  const Lexicon lex = LexiconOf({"a а : а и@g ою и@p", "m 0 : 0 а@g ові ом и@p", "adj ий : ий ою"},
+                                {"ка+ша a", "клю+ч m", "сві+жий adj"});
   for (const char* form : {"каші", "кашею", "ключі", "ключеві", "ключем", "свіжою"})
     EXPECT_TRUE(lex.forms().count(Cp(form))) << form;
   EXPECT_FALSE(lex.forms().count(Cp("кашою")));

@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 
+#include "frontend/char_classes.h"
 #include "frontend/unicode_cp1251.h"
 
 namespace zv::stressgen {
@@ -35,7 +36,7 @@ int VowelFromLemma(const StemForm& form, size_t lemmaVowelAt) {
 size_t VowelAt(std::string_view word, int vowel) {
   int n = 0;
   for (size_t i = 0; i < word.size(); ++i)
-    if (CountVowels(word.substr(i, 1)) == 1 && ++n == vowel) return i;
+    if (InVowelSet(word[i]) && ++n == vowel) return i;
   return word.size();
 }
 
