@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "frontend/unicode_cp1251.h"
+#include "io/write_file.h"
 #include "lexicon/corr_dictionary.h"
 #include "lexicon/main_dictionary.h"
 #include "lexicon/stress.h"
@@ -134,7 +134,7 @@ void BM_LoadMainDictionary(benchmark::State& state) {
   std::string pattern = (std::filesystem::temp_directory_path() / "zv-bench-XXXXXX").string();
   const std::filesystem::path folder = mkdtemp(pattern.data());
   const std::string& bytes = DictionaryBytes();
-  std::ofstream(folder / "BSNbn", std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  ReplaceFile(folder / "BSNbn", bytes);
   for (auto _ : state) {
     MainDictionary main;
     benchmark::DoNotOptimize(main.LoadMainDictionary(folder));

@@ -11,11 +11,11 @@
 
 #include <QApplication>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "engine/speech_system.h"
+#include "io/read_file.h"
 #include "lexicon/main_dictionary.h"
 #include "shell/form1.h"
 
@@ -26,9 +26,7 @@ const std::filesystem::path kData = ZV_DATA_DIR;
 
 // Seconds since boot at which this process started.
 double ProcessStartSeconds() {
-  std::ifstream stat("/proc/self/stat");
-  std::string line;
-  std::getline(stat, line);
+  const std::string line = ReadWholeFile("/proc/self/stat").value_or(std::string());
   // Fields after the command name, which ends with the last ')'.
   std::istringstream rest(line.substr(line.rfind(')') + 2));
   std::string field;

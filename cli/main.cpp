@@ -12,7 +12,7 @@
 #include "engine/sdl_audio_device.h"
 #include "engine/speech_system.h"
 #include "frontend/unicode_cp1251.h"
-#include "frontend/whole_file.h"
+#include "io/read_file.h"
 
 namespace zv::say {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include <cstdio>
+#include "io/write_file.h"
 
 namespace zv::say {
 
@@ -11,13 +11,8 @@ OutputFile::~OutputFile() {
 }
 
 bool OutputFile::Prepare(bool append) {
-  std::filesystem::path pattern = target_;
-  pattern += ".part-XXXXXX";
-  std::string name = pattern.string();
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) return false;
-  ::close(fd);
-  working_ = name;
+  working_ = MakeFileBeside(target_, ".part-");
+  if (working_.empty()) return false;
   std::error_code ec;
   if (append && std::filesystem::exists(target_, ec)) {
     std::filesystem::copy_file(target_, working_, std::filesystem::copy_options::overwrite_existing, ec);
@@ -30,7 +25,7 @@ bool OutputFile::Prepare(bool append) {
 bool OutputFile::Commit(const HeaderTemplate& header) {
   std::error_code ec;
   if (!std::filesystem::exists(working_, ec) && !AppendToExportFile(working_, header, {})) return false;
-  if (std::rename(working_.c_str(), target_.c_str()) != 0) return false;
+  if (!CommitReplacement(working_, target_)) return false;
   committed_ = true;
   return true;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/phonetic_codes.h"
 #include "engine/voice.h"
+#include "io/little_endian.h"
 
 namespace zv {
 namespace {
@@ -31,7 +32,7 @@ class UnitReader {
   UnitReader(const uint8_t* unit, int32_t length) : unit_(unit), length_(length) {}
   bool Has(int offset, int count = 1) const { return offset >= 0 && offset + count <= length_; }
   uint8_t At(int offset) const { return unit_[offset]; }
-  int Word(int offset) const { return unit_[offset] | unit_[offset + 1] << 8; }
+  int Word(int offset) const { return ReadLe16(unit_ + offset); }
   const uint8_t* Ptr(int offset) const { return unit_ + offset; }
 
  private:

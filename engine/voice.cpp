@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "frontend/whole_file.h"
+#include "io/little_endian.h"
+#include "io/read_file.h"
 
 namespace zv {
 
@@ -32,11 +33,7 @@ void VoiceData::ReadSound(std::string_view bytes) {
 // Little-endian int32 entries; a short file leaves the later entries as they were.
 void VoiceData::ReadTable(std::string_view bytes, std::array<int32_t, kPairCount>& table) {
   const size_t entries = std::min(bytes.size() / 4, table.size());
-  for (size_t e = 0; e < entries; ++e) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + 4 * e;
-    table[e] = static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                                    static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
-  }
+  for (size_t e = 0; e < entries; ++e) table[e] = static_cast<int32_t>(ReadLe32(bytes.data() + 4 * e));
 }
 
 }  // namespace zv

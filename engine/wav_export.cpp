@@ -4,29 +4,18 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 
-#include "frontend/whole_file.h"
+#include "io/little_endian.h"
+#include "io/read_file.h"
+#include "io/write_file.h"
 
 namespace zv {
 namespace {
 
-bool WriteAll(int fd, const void* data, size_t size) {
-  const auto* p = static_cast<const char*>(data);
-  while (size > 0) {
-    const ssize_t put = ::write(fd, p, size);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    p += put;
-    size -= static_cast<size_t>(put);
-  }
-  return true;
-}
-
 bool WriteSizeAt(int fd, off_t offset, int64_t value) {
   const auto v = static_cast<uint32_t>(std::clamp<int64_t>(value, 0, UINT32_MAX));
-  const uint8_t le[4] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-                         static_cast<uint8_t>(v >> 24)};
+  uint8_t le[4];
+  WriteLe32(le, v);
   return ::pwrite(fd, le, 4, offset) == 4;
 }
 

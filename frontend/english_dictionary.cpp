@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "frontend/whole_file.h"
+#include "io/read_file.h"
 
 namespace zv {
 

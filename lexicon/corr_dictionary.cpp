@@ -1,16 +1,13 @@
 #include "lexicon/corr_dictionary.h"
 
-#include <fcntl.h>
-#include <stdio.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <fstream>
 #include <mutex>
 
 #include "frontend/char_classes.h"
+#include "io/little_endian.h"
+#include "io/read_file.h"
+#include "io/write_file.h"
 
 namespace zv {
 namespace {
@@ -37,63 +34,6 @@ constexpr std::array<char, 256> MakeCleanTable() {
 }
 constexpr std::array<char, 256> kCleanTable = MakeCleanTable();
 
-std::string ReadWhole(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-int32_t ReadInt32(std::string_view bytes, size_t slot) {
-  uint32_t value = 0;
-  for (size_t i = 0; i < 4; ++i) value |= uint32_t{Byte(bytes[slot * 4 + i])} << (8 * i);
-  return static_cast<int32_t>(value);
-}
-
-void AppendInt32(std::string& out, int32_t value) {
-  const auto bits = static_cast<uint32_t>(value);
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
-}
-
-// Writes the bytes to a new file and flushes them to the disk.
-bool WriteDurably(const std::filesystem::path& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = true;
-  for (size_t done = 0; ok && done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n > 0) {
-      done += static_cast<size_t>(n);
-    } else if (n < 0 && errno != EINTR) {
-      ok = false;
-    }
-  }
-  ok = ::fsync(fd) == 0 && ok;
-  return ::close(fd) == 0 && ok;
-}
-
-// Flushes the folder's entries (new names, renames) to the disk.
-void SyncFolder(const std::filesystem::path& folder) {
-  if (const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
-}
-
-// Puts the folder `from` in place of `to` in one step, `to`'s old content
-// moving to `from`. Where the file system cannot trade places, the files
-// move one by one.
-bool Exchange(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) return true;
-  if (errno == ENOENT) return ::rename(from.c_str(), to.c_str()) == 0;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(from, ec)) {
-    std::filesystem::rename(entry.path(), to / entry.path().filename(), ec);
-    if (ec) return false;
-  }
-  return !ec;
-}
-
 // The new table bytes, followed by whatever the old file held beyond them.
 std::string WithOldTail(std::string table, const std::string& old) {
   if (old.size() > table.size()) table.append(old, table.size());
@@ -115,7 +55,8 @@ CorrDictionary::CorrDictionary() : offsets_{0}, lengths_{0} {}
 
 int CorrDictionary::LoadCorrDictionary(const std::filesystem::path& dataFolder) {
   const auto folder = dataFolder / "skfs";
-  return LoadFromBytes(ReadWhole(folder / "skf"), ReadWhole(folder / "wif"), ReadWhole(folder / "wlf"));
+  const auto read = [&](const char* name) { return ReadWholeFile(folder / name).value_or(std::string()); };
+  return LoadFromBytes(read("skf"), read("wif"), read("wlf"));
 }
 
 int CorrDictionary::LoadFromBytes(std::string_view skf, std::string_view wif, std::string_view wlf) {
@@ -124,11 +65,11 @@ int CorrDictionary::LoadFromBytes(std::string_view skf, std::string_view wif, st
 
   // N counts only the entries whose offset slot was read and fits the tables.
   const size_t slotsRead = std::min(wif.size() / 4, static_cast<size_t>(kMaxEntries) + 1);
-  const int32_t declared = slotsRead > 0 ? ReadInt32(wif, 0) : 0;
+  const int32_t declared = slotsRead > 0 ? static_cast<int32_t>(ReadLe32(wif.data())) : 0;
   const int n = std::clamp(declared, 0, std::max(static_cast<int>(slotsRead) - 1, 0));
 
   offsets_.resize(static_cast<size_t>(n) + 1);
-  for (int k = 1; k <= n; ++k) offsets_[k] = ReadInt32(wif, static_cast<size_t>(k));
+  for (int k = 1; k <= n; ++k) offsets_[k] = static_cast<int32_t>(ReadLe32(wif.data() + 4 * k));
   offsets_[0] = n;
   // A missing length is 0, which makes its entry absent.
   lengths_.assign(static_cast<size_t>(n) + 1, 0);
@@ -144,31 +85,19 @@ bool CorrDictionary::SaveCorrDictionary(const std::filesystem::path& dataFolder)
   std::shared_lock lock(mutex_);
   std::string wif;
   wif.reserve(offsets_.size() * 4);
-  for (int32_t offset : offsets_) AppendInt32(wif, offset);
+  for (int32_t offset : offsets_) AppendLe32(wif, static_cast<uint32_t>(offset));
   std::string wlf(lengths_.begin(), lengths_.end());
 
-  const std::array<std::pair<const char*, std::string>, 3> files = {{
+  const std::array<NamedBytes, 3> files = {{
       {"skf", std::string(heap_.begin(), heap_.end())},
       {"wif", WithOldTail(std::move(wif), oldWif_)},
       {"wlf", WithOldTail(std::move(wlf), oldWlf_)},
   }};
-  // The three files are written into a folder of their own, which then
-  // trades places with skfs in one step: a save that fails or is killed
-  // leaves the old set or the new one, never a mix.
-  const auto folder = dataFolder / "skfs";
-  const auto staging = dataFolder / "skfs.new";
+  // The three files change together: a save that fails or is killed leaves
+  // the old set or the new one, never a mix.
   std::error_code ec;
   std::filesystem::create_directories(dataFolder, ec);
-  std::filesystem::remove_all(staging, ec);  // left by a save that was killed
-  bool ok = std::filesystem::create_directory(staging, ec);
-  for (const auto& [name, bytes] : files) ok = ok && WriteDurably(staging / name, bytes);
-  if (ok) {
-    SyncFolder(staging);
-    ok = Exchange(staging, folder);
-  }
-  std::filesystem::remove_all(staging, ec);  // the old set, or what a failure left
-  SyncFolder(dataFolder);
-  return ok;
+  return ReplaceFolder(dataFolder / "skfs", files);
 }
 
 int CorrDictionary::Count() const {

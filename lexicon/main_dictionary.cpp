@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <bit>
-#include <fstream>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include "frontend/huge_pages.h"
+#include "io/read_file.h"
 
 namespace zv {
 namespace {
@@ -67,21 +67,13 @@ std::optional<PairCode> DecodePairCode(char code) {
 
 int MainDictionary::LoadMainDictionary(const std::filesystem::path& dataFolder) {
   image_.reset();
-  size_ = 0;
-  std::ifstream in(dataFolder / "BSNbn", std::ios::binary);
-  if (in) {
-    in.seekg(0, std::ios::end);
-    const std::streamoff fileSize = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (fileSize > 0) {
-      // A file beyond the image keeps the complete entries of its first part.
-      const size_t wanted = std::min(static_cast<size_t>(fileSize), kImageCapacity);
-      image_ = std::make_unique_for_overwrite<uint8_t[]>(wanted);
-      PreferHugePages(image_.get(), wanted);
-      in.read(reinterpret_cast<char*>(image_.get()), static_cast<std::streamsize>(wanted));
-      size_ = static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0));
-    }
-  }
+  // A file beyond the image keeps the complete entries of its first part.
+  const auto read = ReadFileInto(dataFolder / "BSNbn", kImageCapacity, [&](size_t wanted) {
+    image_ = std::make_unique_for_overwrite<uint8_t[]>(wanted);
+    PreferHugePages(image_.get(), wanted);
+    return std::span<uint8_t>(image_.get(), wanted);
+  });
+  size_ = read.value_or(0);
   Index();
   return count_;
 }

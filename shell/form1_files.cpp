@@ -2,7 +2,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "frontend/whole_file.h"
+#include "io/read_file.h"
+#include "io/write_file.h"
 #include "shell/editor_text.h"
 #include "shell/form1.h"
 #include "shell/plain_text.h"
@@ -60,13 +61,13 @@ void TForm1::sttfmClick() {
   if (!name) return;
   // The file is UTF-8, so characters outside cp1251 are kept.
   const QByteArray bytes = QString(plain).replace('\n', "\r\n").toUtf8();
-  WriteFileAtomically(PathOf(*name + ".txt"), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  ReplaceFile(PathOf(*name + ".txt"), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 void TForm1::savmClick() {
   const auto name = dialogs_->ChooseSave();
   if (!name) return;
-  if (!WriteFileAtomically(PathOf(*name), WriteRtf(*RE1->document()))) {
+  if (!ReplaceFile(PathOf(*name), WriteRtf(*RE1->document()))) {
     dialogs_->ShowError("Cannot create file " + *name);
   }
 }

@@ -1,6 +1,7 @@
 #include "shell/last_file.h"
 
-#include "frontend/whole_file.h"
+#include "io/read_file.h"
+#include "io/write_file.h"
 
 namespace zv {
 namespace {
@@ -21,7 +22,7 @@ std::string ReadLastFile(const std::filesystem::path& dataFolder) {
 }
 
 bool WriteLastFile(const std::filesystem::path& dataFolder, std::string_view name) {
-  return WriteFileAtomically(dataFolder / kRecordName, std::string(name) + "\r\n");
+  return ReplaceFile(dataFolder / kRecordName, std::string(name) + "\r\n");
 }
 
 TextPath SplitTextPath(std::string_view path) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/whole_file.h"
+#include "io/read_file.h"
 #include "fuzz/entries.h"
 
 namespace zv::fuzz {

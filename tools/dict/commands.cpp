@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "frontend/whole_file.h"
+#include "io/read_file.h"
+#include "io/write_file.h"
 #include "tools/dict/data_files.h"
 #include "tools/dict/english_compile.h"
 #include "tools/dict/main_compile.h"
@@ -35,7 +36,7 @@ class Command {
   }
 
   bool Write(const fs::path& file, std::string_view bytes) {
-    if (WriteFileAtomically(file, bytes)) return true;
+    if (ReplaceFile(file, bytes)) return true;
     Fail("cannot write " + file.string() + ": " + std::strerror(errno));
     return false;
   }

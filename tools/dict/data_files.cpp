@@ -4,15 +4,9 @@
 #include <string_view>
 
 #include "frontend/cp1251_literal.h"
+#include "io/little_endian.h"
 
 namespace zv::dict {
-namespace {
-
-void AppendLe(std::string& out, uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-}  // namespace
 
 CorrFiles EmptyCorrDictionary() {
   constexpr std::string_view kLastBound = "яяя"_cp;
@@ -21,9 +15,9 @@ CorrFiles EmptyCorrDictionary() {
   files.skf.push_back('0');
   files.skf.append(kLastBound);
   files.skf.push_back('0');
-  AppendLe(files.wif, 2, 4);  // N
-  AppendLe(files.wif, 0, 4);
-  AppendLe(files.wif, 1, 4);
+  AppendLe32(files.wif, 2);  // N
+  AppendLe32(files.wif, 0);
+  AppendLe32(files.wif, 1);
   files.wlf += '\0';  // slot 0 means nothing
   files.wlf += static_cast<char>(1);
   files.wlf += static_cast<char>(kLastBound.size() + 1);
@@ -33,17 +27,17 @@ CorrFiles EmptyCorrDictionary() {
 std::string WavHeaderTemplate() {
   constexpr uint32_t kRate = 11025;
   std::string h = "RIFF";
-  AppendLe(h, 36, 4);
+  AppendLe32(h, 36);
   h += "WAVEfmt ";
-  AppendLe(h, 16, 4);     // fmt chunk size
-  AppendLe(h, 1, 2);      // PCM
-  AppendLe(h, 1, 2);      // mono
-  AppendLe(h, kRate, 4);  // samples a second
-  AppendLe(h, kRate, 4);  // bytes a second
-  AppendLe(h, 1, 2);      // block alignment
-  AppendLe(h, 8, 2);      // bits a sample
+  AppendLe32(h, 16);     // fmt chunk size
+  AppendLe16(h, 1);      // PCM
+  AppendLe16(h, 1);      // mono
+  AppendLe32(h, kRate);  // samples a second
+  AppendLe32(h, kRate);  // bytes a second
+  AppendLe16(h, 1);      // block alignment
+  AppendLe16(h, 8);      // bits a sample
   h += "data";
-  AppendLe(h, 0, 4);
+  AppendLe32(h, 0);
   return h;
 }
 

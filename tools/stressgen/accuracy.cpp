@@ -2,7 +2,6 @@
 // more vowels that get their stress right, beside the next-to-last-vowel
 // baseline; with the generator's sources, the share by where the stress came from.
 #include <algorithm>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <map>
@@ -15,6 +14,7 @@
 #include "lexicon/main_dictionary.h"
 #include "lexicon/stress.h"
 #include "tools/stressgen/devset.h"
+#include "tools/stressgen/text_file.h"
 
 namespace {
 
@@ -97,36 +97,35 @@ int main(int argc, char** argv) {
   }
   std::vector<DevSentence> sentences;
   for (const std::string& path : devsetPaths) {
-    std::ifstream in(path);
+    auto in = ReadTextFile(path);
     if (!in) {
       std::cerr << "cannot read " << path << '\n';
       return 1;
     }
-    auto more = ReadDevSet(in);
+    auto more = ReadDevSet(*in);
     sentences.insert(sentences.end(), more.begin(), more.end());
   }
-  std::ifstream listIn(listPath);
+  auto listIn = ReadTextFile(listPath);
   if (devsetPaths.empty() || !listIn) {
     std::cerr << "cannot read the annotated set or the stress list\n";
     return 1;
   }
   for (const std::string& u : UnmarkedWords(sentences)) std::cerr << "unmarked: " << u << '\n';
-  const auto list = ReadStressList(listIn);
+  const auto list = ReadStressList(*listIn);
   std::vector<std::string> missed;
   const Score score =
       ScoreDevSet(sentences, [&](const DevWord& w) { return StressFromList(list, w); }, misses && dictPath.empty() ? &missed : nullptr);
   std::cout << sentences.size() << " sentences\n";
   Report("stress list", score.correct, score.words);
   if (!dictPath.empty()) {
-    std::ifstream dictIn(dictPath, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(dictIn), std::istreambuf_iterator<char>()};
+    const std::string bytes = zv::ReadWholeFile(dictPath).value_or(std::string());
     zv::MainDictionary main;
     main.LoadFromBytes(bytes);
     const zv::CorrDictionary corr;
     const zv::Lexicon lexicon{main, corr};
     std::unordered_map<std::string, std::string> sources;
     if (!sourcesPath.empty()) {
-      std::ifstream in(sourcesPath);
+      auto in = ReadTextFile(sourcesPath).value_or(std::istringstream());
       sources = ReadSources(in);
     }
     std::map<std::string, std::pair<size_t, size_t>> bySource;  // right, total

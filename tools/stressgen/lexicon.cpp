@@ -1,12 +1,12 @@
 #include "tools/stressgen/lexicon.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <sstream>
 
 #include "frontend/char_classes.h"
 #include "frontend/unicode_cp1251.h"
+#include "tools/stressgen/text_file.h"
 
 namespace zv::stressgen {
 
@@ -233,10 +233,10 @@ std::vector<std::string> Lexicon::LemmaWords() const {
 
 void Lexicon::Load(const std::filesystem::path& folder) {
   auto readLines = [&](const std::filesystem::path& file, auto add) {
-    std::ifstream in(file);
+    auto in = ReadTextFile(file);
     if (!in) return Error(file.filename().string(), "cannot read");
     std::string line;
-    for (int n = 1; std::getline(in, line); ++n) (this->*add)(line, file.filename().string() + ":" + std::to_string(n));
+    for (int n = 1; std::getline(*in, line); ++n) (this->*add)(line, file.filename().string() + ":" + std::to_string(n));
   };
   readLines(folder / "paradigms.txt", &Lexicon::AddParadigmLine);
   readLines(folder / "rules.txt", &Lexicon::AddRuleLine);

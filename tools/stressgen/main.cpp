@@ -1,13 +1,15 @@
 // zvuchaika-stressgen: writes the stress list that is compiled into BSNbn.
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "frontend/unicode_cp1251.h"
+#include "io/write_file.h"
 #include "tools/stressgen/generator.h"
+#include "tools/stressgen/text_file.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ int CheckLexicon(const zv::stressgen::Lexicon& lexicon, std::vector<std::string>
 int Expand(const std::filesystem::path& lexiconDir, const std::string& line) {
   using namespace zv::stressgen;
   Lexicon lexicon;
-  std::ifstream classes(lexiconDir / "paradigms.txt");
+  auto classes = ReadTextFile(lexiconDir / "paradigms.txt").value_or(std::istringstream());
   std::string text;
   for (int n = 1; std::getline(classes, text); ++n) lexicon.AddParadigmLine(text, "paradigms.txt:" + std::to_string(n));
   lexicon.AddWordLine(line, "line");
@@ -99,44 +101,36 @@ int main(int argc, char** argv) {
   for (const std::string& e : lexicon.errors()) std::cerr << "lexicon: " << e << '\n';
   if (!lexicon.errors().empty()) return 1;
 
-  std::ifstream in(words, std::ios::binary);
+  auto in = ReadTextFile(words);
   if (!in) {
     std::cerr << "cannot read " << words << '\n';
     return 1;
   }
   if (keyForms) PrintKeyForms(lexicon);
-  if (check) return CheckLexicon(lexicon, ReadWordList(in));
+  if (check) return CheckLexicon(lexicon, ReadWordList(*in));
   std::vector<StemForms> stems;
   if (!affPath.empty()) {
-    std::ifstream aff(affPath, std::ios::binary), dic(dicPath, std::ios::binary);
+    auto aff = ReadTextFile(affPath);
+    auto dic = ReadTextFile(dicPath);
     if (!aff || !dic) {
       std::cerr << "cannot read " << affPath << " or " << dicPath << '\n';
       return 1;
     }
-    stems = ExpandHunspell(aff, dic);
+    stems = ExpandHunspell(*aff, *dic);
   }
-  const auto forms = StressForms(ReadWordList(in), lexicon, stems);
+  const auto forms = StressForms(ReadWordList(*in), lexicon, stems);
 
-  // Written under a temporary name so that a failed run leaves no half list.
-  const std::string temporary = outPath + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    WriteStressList(out, forms);
-    if (!out.flush()) {
-      std::cerr << "cannot write " << outPath << '\n';
-      return 1;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, outPath, ec);
-  if (ec) {
+  // Replaced whole, so that a failed run leaves no half list.
+  std::ostringstream list;
+  WriteStressList(list, forms);
+  if (!zv::ReplaceFile(outPath, std::move(list).str())) {
     std::cerr << "cannot write " << outPath << '\n';
     return 1;
   }
   if (!sourcesPath.empty()) {
-    std::ofstream sources(sourcesPath, std::ios::binary);
+    std::ostringstream sources;
     WriteSources(sources, forms);
-    if (!sources.flush()) {
+    if (!zv::ReplaceFile(sourcesPath, std::move(sources).str())) {
       std::cerr << "cannot write " << sourcesPath << '\n';
       return 1;
     }

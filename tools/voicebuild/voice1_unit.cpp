@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "io/little_endian.h"
+
 namespace zv::voicebuild {
 namespace {
 
@@ -108,11 +110,6 @@ class Planner {
   std::vector<Segment> out_;
 };
 
-void PutLe16(std::string& out, size_t at, int value) {
-  out[at] = static_cast<char>(value & 0xFF);
-  out[at + 1] = static_cast<char>((value >> 8) & 0xFF);
-}
-
 }  // namespace
 
 std::vector<Segment> PlanSegments(const std::vector<uint8_t>& samples, const std::vector<SampleKind>& kinds,
@@ -141,8 +138,8 @@ std::string EncodeVoice1Unit(const std::vector<uint8_t>& samples, const std::vec
     const Segment& s = segments[k];
     out[2 + k] = static_cast<char>(d);
     out[d] = static_cast<char>(s.type);
-    PutLe16(out, d + 1, h + s.start);
-    PutLe16(out, d + 3, s.size);
+    WriteLe16(out.data() + d + 1, static_cast<uint16_t>(h + s.start));
+    WriteLe16(out.data() + d + 3, static_cast<uint16_t>(s.size));
     d += 5;
     if (s.type == SegmentType::kPeriods) {
       out[d++] = static_cast<char>(s.periods.size());

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <stdexcept>
 #include <vector>
 
+#include "io/little_endian.h"
+#include "io/write_file.h"
 #include "tools/voicebuild/carrier.h"
 #include "tools/voicebuild/event_align.h"
 #include "tools/voicebuild/pitch_marks.h"
@@ -59,18 +60,13 @@ std::vector<uint8_t> Quantize(const std::vector<float>& x, double gain) {
 }
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + path.string());
+  if (!ReplaceFile(path, bytes)) throw std::runtime_error("cannot write " + path.string());
 }
 
 std::string TableBytes(const std::array<int32_t, kPairCount>& table) {
   std::string bytes;
   bytes.reserve(table.size() * 4);
-  for (int32_t v : table) {
-    const auto u = static_cast<uint32_t>(v);
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>((u >> shift) & 0xFF));
-  }
+  for (int32_t v : table) AppendLe32(bytes, static_cast<uint32_t>(v));
   return bytes;
 }
 
