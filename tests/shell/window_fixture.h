@@ -12,6 +12,9 @@
 #include "tests/support/reading_fakes.h"
 #include "tests/support/text.h"
 
+// Failures show texts, not their code units.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace zv::test {
 
 struct FakeDialogs : Dialogs {
