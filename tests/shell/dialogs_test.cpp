@@ -48,6 +48,10 @@ class DialogsTest : public test::WindowTest {
       if (!modal || !modal->isVisible()) return;
       timer->stop();
       timer->deleteLater();
+      // Shown and active, with the focus inside, as the user meets it.
+      EXPECT_TRUE(QTest::qWaitFor(
+          [modal] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == modal; }, 5000))
+          << "the dialog took the focus";
       act(*modal);
     });
     timer->start();
