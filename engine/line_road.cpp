@@ -37,6 +37,15 @@ void RunFrontEnd(std::string& line, const RoadData& data, const StepDone& done) 
 
 void RunToCodes(std::string& line, const RoadData& data, const StepDone& done) { RunSteps(false, line, data, done); }
 
+std::string CodesOfLine(std::string_view text, const RoadData& data) {
+  std::string line(text);
+  line += ' ';  // as the line cutter ends every line
+  RunFrontEnd(line, data);
+  if (line.size() < 2) return {};
+  RunToCodes(line, data);
+  return line;
+}
+
 const RoadStep* FindStage(std::string_view stageName) {
   const auto it = std::find_if(kRoad.begin(), kRoad.end(), [&](const RoadStep& s) { return s.stageName == stageName; });
   return it == kRoad.end() ? nullptr : &*it;

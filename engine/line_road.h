@@ -39,6 +39,10 @@ using StepDone = std::function<void(const RoadStep& step, std::string_view resul
 void RunFrontEnd(std::string& line, const RoadData& data, const StepDone& done = {});
 void RunToCodes(std::string& line, const RoadData& data, const StepDone& done = {});
 
+// The code string of one line of text (cp1251) after the whole road, or an
+// empty one when too little is left to speak: how a message is said aloud.
+std::string CodesOfLine(std::string_view text, const RoadData& data);
+
 // The step of that stage name, or nullptr.
 const RoadStep* FindStage(std::string_view stageName);
 

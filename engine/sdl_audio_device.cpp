@@ -20,6 +20,9 @@ SdlAudioDevice::~SdlAudioDevice() {
 bool SdlAudioDevice::Open() {
   if (device_ != 0) return true;
   if (!initialised_) {
+    // SDL would take SIGINT and SIGTERM for an event queue that nobody reads,
+    // and the programs would ignore them; they handle the signals themselves.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       openError_ = SDL_GetError();
       return false;

@@ -16,9 +16,8 @@ struct Tables {
 
   Tables() {
     for (int b = 0; b < 256; ++b) {
-      const QString s = QString::fromStdString(Cp1251ToUtf8(std::string(1, static_cast<char>(b))));
-      chars[b] = s.size() == 1 ? s[0] : QChar(QChar::ReplacementCharacter);
-      if (chars[b] != QChar(QChar::ReplacementCharacter)) bytes.insert(chars[b].unicode(), b);
+      chars[b] = QString::fromStdString(Cp1251ToUtf8(std::string(1, static_cast<char>(b))))[0];
+      bytes.insert(chars[b].unicode(), b);
     }
   }
 };

@@ -5,7 +5,7 @@
 
 namespace zv {
 
-// The character of a cp1251 byte (U+FFFD for the one undefined byte).
+// The character of a cp1251 byte.
 QChar Cp1251Char(unsigned char byte);
 
 // The cp1251 byte of a character, or -1 when cp1251 has none.

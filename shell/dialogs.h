@@ -16,14 +16,13 @@ struct OpenChoice {
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
-  virtual std::optional<OpenChoice> ChooseOpen() = 0;
-  virtual std::optional<QString> ChooseSave() = 0;
+  // The file dialogs open in the folder given, with an empty name.
+  virtual std::optional<OpenChoice> ChooseOpen(const QString& folder) = 0;
+  virtual std::optional<QString> ChooseSave(const QString& folder) = 0;
   virtual std::optional<QFont> ChooseFont() = 0;
   virtual bool AskYesNo(const QString& question) = 0;
   virtual void ShowError(const QString& message) = 0;
   virtual void ShowAbout() = 0;
-  // The folder the Open dialog starts in.
-  virtual void SetOpenFolder(const QString& folder) = 0;
 };
 
 }  // namespace zv

@@ -1,10 +1,30 @@
 #include "shell/editor_text.h"
 
+#include <QTextDocument>
 #include <algorithm>
 
 #include "frontend/unicode_cp1251.h"
 
 namespace zv {
+
+QString EditorPlainText(const QTextEdit& editor) {
+  // toPlainText() makes a no-break space a space, and so the "а" of a DOS
+  // text (0xA0, read as cp1251) a space before Dos->Win sees it.
+  QString text = editor.document()->toRawText();
+  for (QChar& c : text) {
+    switch (c.unicode()) {
+      case QChar::ParagraphSeparator:
+      case QChar::LineSeparator:
+      case 0xFDD0:  // frame start and end
+      case 0xFDD1:
+        c = QLatin1Char('\n');
+        break;
+      default:
+        break;
+    }
+  }
+  return text;
+}
 
 std::string SnapshotOf(const QString& plain) {
   QString crlf = plain;

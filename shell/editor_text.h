@@ -4,10 +4,15 @@
 #pragma once
 
 #include <QString>
+#include <QTextEdit>
 #include <string>
 #include <string_view>
 
 namespace zv {
+
+// The editor's text as plain text, paragraphs split by "\n". Unlike
+// QTextEdit::toPlainText() it keeps no-break spaces.
+QString EditorPlainText(const QTextEdit& editor);
 
 // The editor's plain text as the snapshot: cp1251, lines ended by CR LF.
 std::string SnapshotOf(const QString& plain);

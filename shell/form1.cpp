@@ -1,10 +1,12 @@
 #include "shell/form1.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPalette>
 
 #include "engine/sdl_audio_device.h"
+#include "shell/editor_focus.h"
 #include "shell/editor_font.h"
 #include "shell/editor_text.h"
 #include "shell/last_file.h"
@@ -22,7 +24,7 @@ TForm1::TForm1(SpeechSystem& speech, QWidget* parent)
       MM1(new QMenuBar(this)),
       FiD1(new FindDialog(this)),
       speech_(speech),
-      dialogs_(std::make_unique<WindowDialogs>(this)),
+      dialogs_(std::make_unique<WindowDialogs>(this, RE1, [this](const QString& text) { SpeakAloud(text); })),
       audio_(std::make_unique<SdlAudioDevice>()) {
   setObjectName("Form1");
   move(192, 7);
@@ -60,6 +62,7 @@ TForm1::TForm1(SpeechSystem& speech, QWidget* parent)
 
   FiD1->setObjectName("FiD1");
   connect(FiD1, &FindDialog::find, this, &TForm1::FiD1Find);
+  connect(FiD1, &QDialog::finished, this, [this] { ReturnKeysTo(*RE1); });
   InstallEcho();
 }
 
@@ -97,22 +100,46 @@ void TForm1::FormActivate() {
 void TForm1::StartUp() {
   std::error_code ec;
   dataFolder_ = std::filesystem::current_path(ec);
-  dialogs_->SetOpenFolder(QString::fromStdString(dataFolder_.string()));
   setWindowTitle(StartupCaption(speech_.LoadDataFolder(dataFolder_)));
   lastFileName_ = QString::fromStdString(ReadLastFile(dataFolder_));
   lastopm->setText(QString(lastFileName_).replace('&', "&&"));
   StartSpeaking();
 }
 
+bool TForm1::CorrSaveWanted() {
+  if (endingSession_) return true;
+  const bool yes = dialogs_->AskYesNo("Зберегти зміни в СловКор?");
+  // The session may end while the question waits for its answer.
+  return yes || endingSession_;
+}
+
 bool TForm1::FormCloseQuery() {
-  if (speech_.corrDictionary().CorrChanged() && dialogs_->AskYesNo("Зберегти зміни в СловКор?")) {
+  if (speech_.corrDictionary().CorrChanged() && CorrSaveWanted()) {
     speech_.corrDictionary().SaveCorrDictionary(dataFolder_);
   }
   stopmClick();
   return true;
 }
 
+void TForm1::EndSession() {
+  if (closed_) return;
+  endingSession_ = true;
+  close();
+  // A dialog still open would keep the program running.
+  QCoreApplication::quit();
+}
+
+void TForm1::CommitData() {
+  if (speech_.corrDictionary().CorrChanged()) speech_.corrDictionary().SaveCorrDictionary(dataFolder_);
+  if (startedUp_) WriteLastFile(dataFolder_, lastFileName_.toStdString());
+}
+
+QString TForm1::DialogFolder() const {
+  return textFolder_.isEmpty() ? QString::fromStdString(dataFolder_.string()) : textFolder_;
+}
+
 void TForm1::FormClose() {
+  closed_ = true;
   if (startedUp_) WriteLastFile(dataFolder_, lastFileName_.toStdString());
 }
 

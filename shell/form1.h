@@ -55,6 +55,13 @@ class TForm1 : public QMainWindow {
   void FormActivate();
   bool FormCloseQuery();
   void FormClose();
+  // SIGTERM or the end of the desktop session: closes the window and ends
+  // the program, saving the correction dictionary's changes without asking
+  // (nobody is there to answer). Nothing once the window has closed.
+  void EndSession();
+  // The session manager's request to keep the user's data: the changes to
+  // the correction dictionary and the last-file record, without asking.
+  void CommitData();
   // True when the key was the editor's own command (Esc puts the snapshot back).
   bool RE1KeyPress(QKeyEvent* event);
 
@@ -152,13 +159,21 @@ class TForm1 : public QMainWindow {
   bool LoadFile(const QString& path);
   // The editor's lines as it displays them, wrapped lines apart.
   std::vector<std::string> DisplayedLines();
+  // Asks whether to keep the correction dictionary's changes, unless the session is ending.
+  bool CorrSaveWanted();
   // Connects the echo to the editor and the menu.
   void InstallEcho();
   void SpeakEcho(std::string_view spoken);
+  // Says a message aloud, echo on or off: message boxes are rare and unseen.
+  void SpeakAloud(const QString& text);
+  // Where the file dialogs open: the text folder, or the data folder before a text was opened.
+  QString DialogFolder() const;
 
   SpeechSystem& speech_;
   std::unique_ptr<Dialogs> dialogs_;
   bool startedUp_ = false;
+  bool endingSession_ = false;  // save without asking
+  bool closed_ = false;
   std::filesystem::path dataFolder_;
   QString lastFileName_;
   QString textFolder_;

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QTextDocument>
 
+#include "engine/line_road.h"
 #include "engine/transcribe.h"
 #include "frontend/echo_texts.h"
 #include "frontend/unicode_cp1251.h"
@@ -95,6 +96,11 @@ void TForm1::InstallEcho() {
 void TForm1::SpeakEcho(std::string_view spoken) {
   // Dropped while a reading holds the speaker: the window never waits for it.
   if (!spoken.empty()) echoSpeaker_(Transcribe(spoken));
+}
+
+void TForm1::SpeakAloud(const QString& text) {
+  const std::string codes = CodesOfLine(Utf8ToCp1251(text.simplified().toStdString()), speech_.road());
+  if (!codes.empty()) echoSpeaker_(codes);
 }
 
 void TForm1::FormKeyDown(int virtualKey) {

@@ -1,6 +1,7 @@
 // The editor commands and the text conversions of the "Правка" menu.
 #include "frontend/numbers.h"
 #include "frontend/unicode_cp1251.h"
+#include "shell/editor_focus.h"
 #include "shell/editor_lines.h"
 #include "shell/editor_text.h"
 #include "shell/form1.h"
@@ -59,17 +60,18 @@ void TForm1::FiD1Find(const QString& text) {
   const int start = selection.hasSelection() ? selection.selectionEnd() : 0;
   const QTextCursor found = RE1->document()->find(text, start, QTextDocument::FindCaseSensitively);
   if (found.isNull()) return;
-  RE1->setFocus();
+  // The editor's window takes the keys back from the find dialog.
+  ReturnKeysTo(*RE1);
   RE1->setTextCursor(found);
 }
 
 void TForm1::dtowmClick() {
-  const std::string words = NumbersToWords(Utf8ToCp1251(RE1->toPlainText().toStdString()));
+  const std::string words = NumbersToWords(Utf8ToCp1251(EditorPlainText(*RE1).toStdString()));
   ReplacePlainText(*RE1, QString::fromStdString(Cp1251ToUtf8(words)));
 }
 
 void TForm1::Dos1Click() {
-  textSnapshot_ = SnapshotOf(RE1->toPlainText());
+  textSnapshot_ = SnapshotOf(EditorPlainText(*RE1));
   ReplacePlainText(*RE1, TextOfSnapshot(DosToWin(textSnapshot_)));
 }
 
@@ -94,7 +96,7 @@ void TForm1::DocTxt1mClick() {
 void TForm1::Html1Click() { RE1->selectAll(); }
 
 void TForm1::StripTagsOfEditor() {
-  ReplacePlainText(*RE1, QString::fromStdString(StripTags(RE1->toPlainText().toStdString())));
+  ReplacePlainText(*RE1, QString::fromStdString(StripTags(EditorPlainText(*RE1).toStdString())));
 }
 
 }  // namespace zv

@@ -30,7 +30,7 @@ bool TForm1::LoadFile(const QString& path) {
 }
 
 void TForm1::openmClick() {
-  const auto choice = dialogs_->ChooseOpen();
+  const auto choice = dialogs_->ChooseOpen(DialogFolder());
   if (!choice) return;
   // The name is kept even when the file cannot be read.
   lastFileName_ = choice->path;
@@ -55,9 +55,9 @@ void TForm1::lastopmClick() {
 }
 
 void TForm1::sttfmClick() {
-  const QString plain = RE1->toPlainText();
+  const QString plain = EditorPlainText(*RE1);
   textSnapshot_ = SnapshotOf(plain);
-  const auto name = dialogs_->ChooseSave();
+  const auto name = dialogs_->ChooseSave(DialogFolder());
   if (!name) return;
   // The file is UTF-8, so characters outside cp1251 are kept.
   const QByteArray bytes = QString(plain).replace('\n', "\r\n").toUtf8();
@@ -65,7 +65,7 @@ void TForm1::sttfmClick() {
 }
 
 void TForm1::savmClick() {
-  const auto name = dialogs_->ChooseSave();
+  const auto name = dialogs_->ChooseSave(DialogFolder());
   if (!name) return;
   if (!ReplaceFile(PathOf(*name), WriteRtf(*RE1->document()))) {
     dialogs_->ShowError("Cannot create file " + *name);

@@ -72,7 +72,7 @@ void TForm1::nonagClick() {
       ColourWords(textSnapshot_, selection.start, selection.length,
                   {speech_.mainDictionary(), speech_.corrDictionary()});
   if (words.empty()) return;
-  const QString plain = RE1->toPlainText();
+  const QString plain = EditorPlainText(*RE1);
   EditorPositions positions(plain);
   QTextCursor cursor = RE1->textCursor();
   for (const ColouredWord& word : words) {

@@ -15,7 +15,7 @@ void TForm1::fpClick(int speed) {
 }
 
 void TForm1::towavClick() {
-  const auto name = dialogs_->ChooseSave();
+  const auto name = dialogs_->ChooseSave(DialogFolder());
   if (!name) return;
   // The export needs the speaker that a reading holds.
   EndReading();

@@ -16,7 +16,9 @@ namespace {
 constexpr size_t kMaxDepth = 1000;
 constexpr size_t kMaxWordLength = 32;
 constexpr size_t kMaxParamDigits = 10;
-constexpr int kMaxHalfPoints = 3276;  // 1638 points, the largest size word processors offer
+// 144 points: a line about 230 pixels tall still fits three times in the
+// editor's height, where a larger size drew a glyph screens tall.
+constexpr int kMaxHalfPoints = 288;
 
 enum class Destination { Text, Skip, FontTable, ColorTable };
 
@@ -161,7 +163,10 @@ class Reader {
   void Apply(std::string_view w, bool hasParam, int param) {
     const bool on = !hasParam || param != 0;
     if (w == "bin") {
-      pos_ += std::min<size_t>(static_cast<size_t>(std::max(param, 0)), in_.size() - pos_);
+      // Binary data longer than the rest of the file is a broken count, not
+      // data: skipping it would swallow the whole document.
+      const auto count = static_cast<size_t>(std::max(param, 0));
+      if (count <= in_.size() - pos_) pos_ += count;
       return;
     }
     if (w == "fonttbl") {

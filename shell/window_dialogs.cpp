@@ -1,8 +1,12 @@
 #include "shell/window_dialogs.h"
 
+#include <QAbstractButton>
+#include <QEvent>
 #include <QGuiApplication>
-#include <QMessageBox>
+#include <QLineEdit>
+#include <QTimer>
 
+#include "shell/editor_focus.h"
 #include "shell/editor_font.h"
 
 namespace zv {
@@ -10,9 +14,27 @@ namespace {
 
 const QStringList kOpenFilters = {"всі (*)", "wtext (*txt)", "html (*htm)"};
 
+// Speaks a button's name when it takes the focus, by Tab or at the start.
+class ButtonNames : public QObject {
+ public:
+  ButtonNames(QObject* parent, std::function<void(const QString&)> speak)
+      : QObject(parent), speak_(std::move(speak)) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      if (auto* button = qobject_cast<QAbstractButton*>(watched)) speak_(QString(button->text()).remove('&'));
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void(const QString&)> speak_;
+};
+
 }  // namespace
 
-WindowDialogs::WindowDialogs(QWidget* window) : window_(window) {}
+WindowDialogs::WindowDialogs(QWidget* window, QWidget* editor, std::function<void(const QString&)> speak)
+    : window_(window), editor_(editor), speak_(std::move(speak)) {}
 
 QFileDialog& WindowDialogs::OpenDialog() {
   if (!OD1) {
@@ -20,7 +42,6 @@ QFileDialog& WindowDialogs::OpenDialog() {
     OD1->setAcceptMode(QFileDialog::AcceptOpen);
     OD1->setFileMode(QFileDialog::AnyFile);  // typed names of missing files are accepted
     OD1->setNameFilters(kOpenFilters);
-    OD1->setDirectory(openFolder_);
   }
   return *OD1;
 }
@@ -43,42 +64,71 @@ QFontDialog& WindowDialogs::FontDialog() {
   return *FD1;
 }
 
-std::optional<OpenChoice> WindowDialogs::ChooseOpen() {
+int WindowDialogs::Run(QDialog& dialog) {
+  const int result = dialog.exec();
+  ReturnKeysTo(*editor_);
+  return result;
+}
+
+int WindowDialogs::RunFileDialog(QFileDialog& dialog, const QString& folder) {
+  // Qt's own dialog: its name field is the one cleared and focused here.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setDirectory(folder);
+  dialog.selectFile(QString());
+  if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) {
+    name->clear();
+    // Once shown: showing it the first time focuses the file list.
+    QTimer::singleShot(0, name, [name] { name->setFocus(Qt::OtherFocusReason); });
+  }
+  return Run(dialog);
+}
+
+int WindowDialogs::RunMessage(QMessageBox& box) {
+  if (auto* yes = box.button(QMessageBox::Yes)) yes->setText("Так");
+  if (auto* no = box.button(QMessageBox::No)) no->setText("Ні");
+  if (auto* ok = box.button(QMessageBox::Ok)) ok->setText("Гаразд");
+  // The text first: the button that takes the focus as the box shows follows.
+  speak_(box.text());
+  auto* names = new ButtonNames(&box, speak_);
+  for (QAbstractButton* button : box.buttons()) button->installEventFilter(names);
+  return Run(box);
+}
+
+std::optional<OpenChoice> WindowDialogs::ChooseOpen(const QString& folder) {
   QFileDialog& dialog = OpenDialog();
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  if (RunFileDialog(dialog, folder) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return OpenChoice{dialog.selectedFiles().first(),
                     static_cast<int>(kOpenFilters.indexOf(dialog.selectedNameFilter())) + 1};
 }
 
-std::optional<QString> WindowDialogs::ChooseSave() {
+std::optional<QString> WindowDialogs::ChooseSave(const QString& folder) {
   QFileDialog& dialog = SaveDialog();
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  if (RunFileDialog(dialog, folder) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();
 }
 
 std::optional<QFont> WindowDialogs::ChooseFont() {
   QFontDialog& dialog = FontDialog();
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (Run(dialog) != QDialog::Accepted) return std::nullopt;
   return dialog.selectedFont();
 }
 
 bool WindowDialogs::AskYesNo(const QString& question) {
-  return QMessageBox::question(window_, QGuiApplication::applicationName(), question,
-                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  QMessageBox box(QMessageBox::Question, QGuiApplication::applicationName(), question,
+                  QMessageBox::Yes | QMessageBox::No, window_);
+  return RunMessage(box) == QMessageBox::Yes;
 }
 
 void WindowDialogs::ShowError(const QString& message) {
-  QMessageBox::critical(window_, QGuiApplication::applicationName(), message);
+  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationName(), message, QMessageBox::Ok, window_);
+  RunMessage(box);
 }
 
 void WindowDialogs::ShowAbout() {
-  QMessageBox::about(window_, "Про Програму",
-                     "Звучайка\nчитає український текст уголос і працює без погляду на екран.");
-}
-
-void WindowDialogs::SetOpenFolder(const QString& folder) {
-  openFolder_ = folder;
-  if (OD1) OD1->setDirectory(folder);
+  QMessageBox box(QMessageBox::Information, "Про Програму",
+                  "Звучайка\nчитає український текст уголос і працює без погляду на екран.", QMessageBox::Ok,
+                  window_);
+  RunMessage(box);
 }
 
 }  // namespace zv

@@ -11,10 +11,10 @@
 
 namespace zv {
 
-std::string WindowReadingView::EditorText() { return SnapshotOf(form_.RE1->toPlainText()); }
+std::string WindowReadingView::EditorText() { return SnapshotOf(EditorPlainText(*form_.RE1)); }
 
 EditorSelection WindowReadingView::Selection() {
-  const QString plain = form_.RE1->toPlainText();
+  const QString plain = EditorPlainText(*form_.RE1);
   const QTextCursor cursor = form_.RE1->textCursor();
   const size_t start = SnapshotPosition(plain, cursor.selectionStart());
   return {start, SnapshotPosition(plain, cursor.selectionEnd()) - start};
@@ -33,7 +33,7 @@ void WindowReadingView::SetSelectionBold() {
 // The line is selected, the caret at its end, and the caption counts the
 // lines; the text's name goes through cp1251 like the rest of the text.
 void WindowReadingView::LineReached(size_t start, size_t length, int lineCount) {
-  const QString plain = form_.RE1->toPlainText();
+  const QString plain = EditorPlainText(*form_.RE1);
   QTextCursor cursor = form_.RE1->textCursor();
   cursor.setPosition(EditorPosition(plain, start));
   cursor.setPosition(EditorPosition(plain, start + length), QTextCursor::KeepAnchor);

@@ -5,11 +5,11 @@
 namespace zv {
 namespace {
 
-TEST(UnicodeCp1251, RoundTripsEveryCp1251CharacterButTheUndefinedOne) {
+TEST(UnicodeCp1251, RoundTripsEveryByte) {
   std::string all;
-  for (int b = 1; b < 256; ++b)
-    if (b != 0x98) all += static_cast<char>(b);
+  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
   EXPECT_EQ(Utf8ToCp1251(Cp1251ToUtf8(all)), all);
+  EXPECT_EQ(Cp1251ToUtf8("\x98"), "\xC2\x98");  // unassigned: the C1 control, as Windows maps it
 }
 
 TEST(UnicodeCp1251, MapsCharacterForCharacter) {

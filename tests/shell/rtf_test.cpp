@@ -167,7 +167,10 @@ TEST(RtfReader, MalformedInputLoadsWhatItCan) {
       {"{\\rtf1 a}}}} b{{", "a b"},
       {"{\\rtf1 x\\'4", "x"},
       {"{\\rtf1 \\'zz ok}", "zz ok"},
-      {"{\\rtf1 a\\bin999999 x}", "a"},
+      {"{\\rtf1 a{\\*\\objdata\\bin3 {}x}b}", "ab"},        // binary data may hold braces
+      {"{\\rtf1 a\\bin999999 x}", "ax"},                    // a count past the end is no data
+      {"{\\rtf1 a{\\pict\\bin2147483647 \\'00}b}", "ab"},
+      {"{\\rtf1 a\\bin-5 b}", "ab"},
       {"{\\rtf1 \\fs99999999999999999999 big\\cf-3 \\f-7 \\uc-5 z\\u99999999 }", "bigz" + QString(QChar(0xE0FF))},
       {"{\\rtf1{\\colortbl;\\red300;}\\cf5 c\\cf1 d}", "cd"},
       {"{\\rtf1 \\abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz e}", "e"},
@@ -179,6 +182,15 @@ TEST(RtfReader, MalformedInputLoadsWhatItCan) {
     QTextDocument doc;
     ReadRtf(c.rtf, doc);
     EXPECT_EQ(doc.toPlainText(), c.text) << c.rtf;
+  }
+
+  // A size is bounded by what the editor shows: one glyph never screens tall.
+  const std::pair<std::string, double> sizes[] = {
+      {"{\\rtf1 \\fs24 x}", 12}, {"{\\rtf1 \\fs288 x}", 144}, {"{\\rtf1 \\fs3276 x}", 144}, {"{\\rtf1 \\fs99999999 x}", 144}};
+  for (const auto& [rtf, points] : sizes) {
+    QTextDocument doc;
+    ReadRtf(rtf, doc);
+    EXPECT_EQ(FormatOf(doc, "x").fontPointSize(), points) << rtf;
   }
 
   QTextDocument deep;

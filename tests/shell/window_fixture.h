@@ -12,6 +12,9 @@
 #include "tests/support/reading_fakes.h"
 #include "tests/support/text.h"
 
+// Failures show texts, not their code units.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace zv::test {
 
 struct FakeDialogs : Dialogs {
@@ -22,15 +25,17 @@ struct FakeDialogs : Dialogs {
   QStringList questions;
   QStringList errors;
   int abouts = 0;
-  QString openFolder;
+  QStringList folders;  // where each file dialog opened
 
-  std::optional<OpenChoice> ChooseOpen() override {
+  std::optional<OpenChoice> ChooseOpen(const QString& folder) override {
+    folders << folder;
     if (opens.empty()) return std::nullopt;
     std::optional<OpenChoice> choice(std::in_place, opens.front());
     opens.pop_front();
     return choice;
   }
-  std::optional<QString> ChooseSave() override {
+  std::optional<QString> ChooseSave(const QString& folder) override {
+    folders << folder;
     if (saves.empty()) return std::nullopt;
     std::optional<QString> name(std::in_place, saves.front());
     saves.pop_front();
@@ -43,7 +48,6 @@ struct FakeDialogs : Dialogs {
   }
   void ShowError(const QString& message) override { errors << message; }
   void ShowAbout() override { ++abouts; }
-  void SetOpenFolder(const QString& folder) override { openFolder = folder; }
 };
 
 // Runs the test in the data folder, as the program runs in its working directory.
@@ -60,10 +64,13 @@ class WindowTest : public ::testing::Test {
     auto fake = std::make_unique<FakeDialogs>();
     dialogs = fake.get();
     form->setDialogs(std::move(fake));
-    form->show();
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.get())) form->FormActivate();
-    return *form;
+    return Show();
+  }
+  // The same with the window's own dialogs and message boxes.
+  TForm1& StartWithOwnDialogs() {
+    form = std::make_unique<TForm1>(speech);
+    form->setAudioDevice(std::make_unique<InstantDevice>());
+    return Show();
   }
 
   QString File(const std::string& name) const { return QString::fromStdString((data.path() / name).string()); }
@@ -74,6 +81,13 @@ class WindowTest : public ::testing::Test {
   FakeDialogs* dialogs = nullptr;
 
  private:
+  TForm1& Show() {
+    form->show();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get())) form->FormActivate();
+    return *form;
+  }
+
   std::filesystem::path previous_;
 };
 
