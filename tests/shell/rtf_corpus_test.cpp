@@ -38,6 +38,7 @@ TEST(RtfCorpus, EachFileGivesItsText) {
       {"cp1252_punctuation.rtf", U("“Quoted” ‘single’ – en — em\n• bullet… café € 5™")},
       {"cp1250.rtf", U("Zażółć gęślą jaźń\nPříliš žluťoučký kůň „raw“ š")},
       {"mac_roman.rtf", U("Café “quoted” • bullet… – ä")},
+      {"oem_pc.rtf", U("café naïve ──")},
       {"shift_jis.rtf", U("日本語のテキストソフト ok")},
       {"gb2312.rtf", U("Chinese: 中文文本 été")},
       {"font_switching.rtf", U("café Привіт αβγ ї łódź \uF0B7 שלום é")},
