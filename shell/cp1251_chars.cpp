@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QString>
-#include <array>
 #include <string>
 
 #include "frontend/unicode_cp1251.h"
@@ -10,27 +9,20 @@
 namespace zv {
 namespace {
 
-struct Tables {
-  std::array<QChar, 256> chars;
+QHash<char16_t, int> MakeBytes() {
   QHash<char16_t, int> bytes;
-
-  Tables() {
-    for (int b = 0; b < 256; ++b) {
-      chars[b] = QString::fromStdString(Cp1251ToUtf8(std::string(1, static_cast<char>(b))))[0];
-      bytes.insert(chars[b].unicode(), b);
-    }
+  for (int b = 0; b < 256; ++b) {
+    const QString s = QString::fromStdString(Cp1251ToUtf8(std::string(1, static_cast<char>(b))));
+    if (s.size() == 1 && s[0] != QChar(QChar::ReplacementCharacter)) bytes.insert(s[0].unicode(), b);
   }
-};
-
-const Tables& TheTables() {
-  static const Tables tables;
-  return tables;
+  return bytes;
 }
 
 }  // namespace
 
-QChar Cp1251Char(unsigned char byte) { return TheTables().chars[byte]; }
-
-int Cp1251Byte(QChar c) { return TheTables().bytes.value(c.unicode(), -1); }
+int Cp1251Byte(QChar c) {
+  static const QHash<char16_t, int> bytes = MakeBytes();
+  return bytes.value(c.unicode(), -1);
+}
 
 }  // namespace zv

@@ -1,12 +1,9 @@
-// cp1251 bytes and Unicode characters, one at a time, for the RTF escapes.
+// The cp1251 byte of a Unicode character, for the RTF escapes and the key echo.
 #pragma once
 
 #include <QChar>
 
 namespace zv {
-
-// The character of a cp1251 byte.
-QChar Cp1251Char(unsigned char byte);
 
 // The cp1251 byte of a character, or -1 when cp1251 has none.
 int Cp1251Byte(QChar c);

@@ -3,12 +3,13 @@
 #include <QColor>
 #include <QTextCursor>
 #include <algorithm>
-#include <array>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "shell/cp1251_chars.h"
+#include "shell/code_page_decoder.h"
+#include "shell/rtf_words.h"
 
 namespace zv {
 namespace {
@@ -41,33 +42,6 @@ struct FontEntry {
   int codePage = 0;  // 0: the document's code page
 };
 
-// Destinations whose content is not text.
-bool IsSkippedDestination(std::string_view word) {
-  static constexpr std::array<std::string_view, 30> kSkipped = {
-      "stylesheet", "info",       "pict",      "object",    "header",     "headerl",
-      "headerr",    "headerf",    "footer",    "footerl",   "footerr",    "footerf",
-      "footnote",   "listtable",  "listoverridetable",      "rsidtbl",    "revtbl",
-      "fldinst",    "filetbl",    "themedata", "colorschememapping",      "latentstyles",
-      "datastore",  "xmlnstbl",   "generator", "bkmkstart", "bkmkend",    "nonshppict",
-      "shppict",    "annotation"};
-  for (auto s : kSkipped) {
-    if (s == word) return true;
-  }
-  return false;
-}
-
-int CodePageOfCharset(int charset) {
-  switch (charset) {
-    case 0: return 1252;
-    case 204: return 1251;
-    case 238: return 1250;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 186: return 1257;
-    default: return 0;
-  }
-}
-
 class Reader {
  public:
   Reader(std::string_view in, QTextDocument& document) : in_(in), cursor_(&document) {}
@@ -93,6 +67,7 @@ class Reader {
   void OpenGroup() {
     Flush();
     skip_ = 0;
+    starred_ = false;
     if (stack_.size() >= kMaxDepth) {
       ++overflow_;
       return;
@@ -103,6 +78,7 @@ class Reader {
   void CloseGroup() {
     Flush();
     skip_ = 0;
+    starred_ = false;
     if (state_.destination == Destination::FontTable) EndFontEntry();
     if (overflow_ > 0) {
       --overflow_;
@@ -119,7 +95,7 @@ class Reader {
     ++pos_;
     switch (c) {
       case '\'': return HexByte();
-      case '*': state_.destination = Destination::Skip; return;
+      case '*': starred_ = true; return;
       case '\\':
       case '{':
       case '}': return Byte(static_cast<unsigned char>(c));
@@ -157,6 +133,10 @@ class Reader {
     if (value > 0x7FFFFFFF) value = 0x7FFFFFFF;
     const int param = static_cast<int>(negative ? -value : value);
     Flush();
+    if (std::exchange(starred_, false) && SkipsWhenStarred(word)) {
+      state_.destination = Destination::Skip;
+      return;
+    }
     Apply(word, hasParam, param);
   }
 
@@ -182,6 +162,7 @@ class Reader {
       return;
     }
     if (w == "ansicpg") codePage_ = param;
+    else if (const int set = CodePageOfCharacterSet(w); set != 0) codePage_ = set;
     else if (w == "deff") defaultFont_ = param;
     else if (state_.destination == Destination::FontTable) FontTableWord(w, param);
     else if (state_.destination == Destination::ColorTable) ColorTableWord(w, param);
@@ -190,9 +171,9 @@ class Reader {
       Unicode(QChar(static_cast<char16_t>(param < 0 ? param + 65536 : param)));
       skip_ = state_.skipPerUnicode;
     }
-    else if (w == "par" || w == "sect" || w == "page" || w == "row") Paragraph();
+    else if (w == "par" || w == "sect" || w == "page" || w == "row" || w == "nestrow") Paragraph();
     else if (w == "line") Unicode(QChar(QChar::LineSeparator));
-    else if (w == "tab" || w == "cell") Unicode(QChar('\t'));
+    else if (w == "tab" || w == "cell" || w == "nestcell") Unicode(QChar('\t'));
     else if (w == "emdash") Unicode(QChar(0x2014));
     else if (w == "endash") Unicode(QChar(0x2013));
     else if (w == "lquote") Unicode(QChar(0x2018));
@@ -240,7 +221,10 @@ class Reader {
   }
 
   void EndFontEntry() {
-    if (fontNumber_ >= 0 && !fontName_.isEmpty()) fonts_[fontNumber_].name = fontName_.trimmed();
+    if (fontNumber_ >= 0 && !fontName_.empty()) {
+      const QString name = decoder_.Decode(CodePageOf(fontNumber_), fontName_).trimmed();
+      if (!name.isEmpty()) fonts_[fontNumber_].name = name;
+    }
     fontName_.clear();
   }
 
@@ -272,7 +256,7 @@ class Reader {
       case Destination::Skip: return;
       case Destination::FontTable:
         if (b == ';') EndFontEntry();
-        else fontName_ += CharOf(b, CodePageOf(fontNumber_));
+        else fontName_ += static_cast<char>(b);
         return;
       case Destination::ColorTable:
         if (b == ';') {
@@ -282,15 +266,35 @@ class Reader {
         }
         return;
       case Destination::Text:
-        if (b >= 0x20 || b == '\t') Unicode(CharOf(b, CodePageOf(EffectiveFont())));
+        if ((b >= 0x20 || b == '\t') && !state_.hidden) TextByte(b);
         return;
     }
   }
 
+  // Bytes of one code page gather until something else comes, so that a
+  // double-byte character decodes whole.
+  void TextByte(unsigned char b) {
+    const int codePage = CodePageOf(EffectiveFont());
+    if (codePage != bytesCodePage_) DecodeBytes();
+    bytesCodePage_ = codePage;
+    bytes_ += static_cast<char>(b);
+  }
+
+  void DecodeBytes() {
+    if (bytes_.empty()) return;
+    Append(decoder_.Decode(bytesCodePage_, bytes_));
+    bytes_.clear();
+  }
+
   void Unicode(QChar c) {
     if (state_.destination != Destination::Text || state_.hidden) return;
+    DecodeBytes();
+    Append(c);
+  }
+
+  void Append(const QString& text) {
     for (; pendingBlocks_ > 0; --pendingBlocks_) cursor_.insertBlock();
-    text_ += c;
+    text_ += text;
   }
 
   void Paragraph() {
@@ -304,10 +308,6 @@ class Reader {
   int CodePageOf(int font) const {
     const auto it = fonts_.find(font);
     return it != fonts_.end() && it->second.codePage != 0 ? it->second.codePage : codePage_;
-  }
-
-  static QChar CharOf(unsigned char b, int codePage) {
-    return codePage == 1251 ? Cp1251Char(b) : QChar(static_cast<char16_t>(b));
   }
 
   QTextCharFormat Format() const {
@@ -326,6 +326,7 @@ class Reader {
   }
 
   void Flush() {
+    DecodeBytes();
     if (text_.isEmpty()) return;
     cursor_.insertText(text_, Format());
     text_.clear();
@@ -338,14 +339,18 @@ class Reader {
   std::vector<GroupState> stack_;
   size_t overflow_ = 0;  // groups opened beyond the depth limit
   int skip_ = 0;         // fallback characters still to skip after \u
+  bool starred_ = false;  // "\*" came, the next control word is an ignorable destination
   int codePage_ = 1252;
   int defaultFont_ = 0;
   std::map<int, FontEntry> fonts_;
   int fontNumber_ = -1;
-  QString fontName_;
+  std::string fontName_;  // bytes in the font's code page
   std::vector<QColor> colors_;
   int red_ = 0, green_ = 0, blue_ = 0;
   bool colorGiven_ = false;
+  CodePageDecoder decoder_;
+  std::string bytes_;  // bytes of the current run, not yet decoded
+  int bytesCodePage_ = 0;
   QString text_;  // text of the current run, not yet inserted
   int pendingBlocks_ = 0;
 };

@@ -1,6 +1,7 @@
 // Reads RTF into a QTextDocument: paragraphs, bold, italic, underline,
-// strike-out, size, colour and font face. Unknown destinations are skipped;
-// malformed input loads what it can.
+// strike-out, size, colour and font face. Text decodes in the code page that
+// \ansicpg or its font's \fcharset names, East Asian double-byte ones too.
+// Unknown destinations are skipped; malformed input loads what it can.
 #pragma once
 
 #include <QTextDocument>

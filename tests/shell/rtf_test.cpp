@@ -166,6 +166,13 @@ TEST(RtfReader, MalformedInputLoadsWhatItCan) {
       {"{\\rtf1 abc", "abc"},
       {"{\\rtf1 a}}}} b{{", "a b"},
       {"{\\rtf1 x\\'4", "x"},
+      // A lead byte with no trail byte, at the end of the text and before text in another font.
+      {"{\\rtf1\\ansicpg932 a\\'82}", U("a\uFFFD")},
+      {"{\\rtf1{\\fonttbl{\\f1\\fcharset128 M;}}{\\f1\\'82}\\'e9}", U("\uFFFDé")},
+      // Code pages iconv does not know read as 1252; bytes a code page leaves undefined.
+      {"{\\rtf1\\ansicpg99999 \\'93x\\'94}", U("“x”")},
+      {"{\\rtf1{\\fonttbl{\\f1\\cpg-4 M;}}\\f1\\'85}", U("…")},
+      {"{\\rtf1\\ansicpg1251 \\'98\\'c0}", U("\uFFFDА")},
       {"{\\rtf1 \\'zz ok}", "zz ok"},
       {"{\\rtf1 a{\\*\\objdata\\bin3 {}x}b}", "ab"},        // binary data may hold braces
       {"{\\rtf1 a\\bin999999 x}", "ax"},                    // a count past the end is no data
