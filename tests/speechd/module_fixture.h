@@ -1,0 +1,89 @@
+// The module from the build tree over pipes, as speech-dispatcher runs it:
+// the default data folder, SDL's disk driver as the sound card.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <thread>
+
+#include "tests/speechd/child_process.h"
+#include "tests/support/text.h"
+
+namespace zv::test {
+
+inline constexpr size_t kDeviceChunk = 512;  // the module's SDL chunk
+
+// What the disk driver has recorded so far.
+inline std::string ReadAudio(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Waits, at most the limit, until the recording is longer than size; its length.
+inline size_t WaitForAudio(const std::filesystem::path& file, size_t size,
+                           std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  std::error_code ec;
+  while (std::chrono::steady_clock::now() < deadline) {
+    const auto now = std::filesystem::file_size(file, ec);
+    if (!ec && now > size) return now;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return std::filesystem::file_size(file, ec);
+}
+
+inline size_t Voiced(std::string_view samples) {
+  return static_cast<size_t>(std::count_if(samples.begin(), samples.end(), [](char c) { return c != '\x80'; }));
+}
+
+// The environment every test module and server runs with.
+inline std::vector<std::string> DiskAudioEnv(const TempDir& dir) {
+  return {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + (dir.path() / "audio.raw").string()};
+}
+
+inline std::string ModuleConfigText() { return std::string("DataFolder \"") + ZV_DATA + "\"\n"; }
+
+class ModuleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir.Write("zvuchaika.conf", ModuleConfigText());
+    module = std::make_unique<ChildProcess>(std::vector<std::string>{ZV_MODULE, (dir.path() / "zvuchaika.conf").string()},
+                                            DiskAudioEnv(dir));
+    Send("INIT\n");
+    Expect("299-Zvuchaika initialized");
+    Expect("299 OK LOADED SUCCESSFULLY");
+  }
+
+  void Send(std::string_view text) { ASSERT_TRUE(module->Write(text)); }
+  void Expect(std::string_view line) { EXPECT_EQ(module->ReadLine().value_or("<nothing>"), line); }
+  std::string Next() { return module->ReadLine().value_or("<nothing>"); }
+
+  // A SPEAK answered as taken.
+  void Speak(std::string_view body, std::string_view command = "SPEAK") {
+    Send(std::string(command) + "\n");
+    Expect("202 OK SEND DATA");
+    Send(std::string(body) + "\n.\n");
+    Expect("200 OK SPEAKING");
+  }
+  // The events up to the message's end, stop or pause.
+  std::vector<std::string> Events() {
+    std::vector<std::string> events;
+    while (true) {
+      const std::string line = Next();
+      events.push_back(line);
+      if (line == "702 END" || line == "703 STOP" || line == "704 PAUSE" || line == "<nothing>") return events;
+    }
+  }
+  std::filesystem::path audio() const { return dir.path() / "audio.raw"; }
+
+  TempDir dir;
+  std::unique_ptr<ChildProcess> module;
+};
+
+inline const std::string kLongText =
+    "Сьогодні вранці ми вийшли з дому дуже рано. Дорога до лісу була довгою і тихою. "
+    "Над річкою стояв туман, а в траві ще блищала роса.";
+
+}  // namespace zv::test
