@@ -18,8 +18,10 @@ namespace zv::test {
 
 class ChildProcess {
  public:
-  // Runs argv[0] with the environment given added ("NAME=VALUE").
-  ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+  // Runs argv[0] with the environment given added ("NAME=VALUE"), its
+  // standard error into the file given, else the test's.
+  ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+               const std::string& errorFile = {}) {
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) return;
     pid_ = fork();
@@ -28,6 +30,10 @@ class ChildProcess {
       dup2(out[1], 1);
       close(in[1]);
       close(out[0]);
+      if (!errorFile.empty()) {
+        const int err = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (err >= 0) dup2(err, 2);
+      }
       for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
       std::vector<char*> args;
       for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));

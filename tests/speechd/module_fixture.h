@@ -77,6 +77,13 @@ class ModuleTest : public ::testing::Test {
     }
   }
   std::filesystem::path audio() const { return dir.path() / "audio.raw"; }
+  size_t AudioSize() const { return ReadAudio(audio()).size(); }
+  // The voiced samples recorded since the size given, once the chunk the
+  // device took last has been written too.
+  size_t VoicedSince(size_t before) const {
+    const size_t after = WaitForAudio(audio(), AudioSize() + 4 * kDeviceChunk);
+    return Voiced(ReadAudio(audio()).substr(before, after - before));
+  }
 
   TempDir dir;
   std::unique_ptr<ChildProcess> module;

@@ -15,6 +15,15 @@ namespace {
 using test::Cp;
 using K = Piece::Kind;
 
+}  // namespace
+
+void PrintTo(const Piece& piece, std::ostream* os) {
+  static constexpr const char* kKinds[] = {"Text", "Spoken", "Mark"};
+  *os << kKinds[static_cast<int>(piece.kind)] << "(\"" << (piece.kind == K::Mark ? piece.text : test::Utf(piece.text)) << "\")";
+}
+
+namespace {
+
 Piece Text(std::string_view utf8) { return {K::Text, Cp(utf8)}; }
 Piece Spoken(std::string_view utf8) { return {K::Spoken, Cp(utf8)}; }
 Piece Mark(std::string_view name) { return {K::Mark, std::string(name)}; }
@@ -47,7 +56,7 @@ TEST(Spell, PunctuationAllNamesItSpellingNamesEveryCharacter) {
   EXPECT_EQ(Spell(text, {.punctuationNamed = true}),
             (std::vector<Piece>{Text("ой"), Spoken("кОма"), Text(" так"), Mark("m"), Text("я"), Spoken("крАп")}));
   EXPECT_EQ(Spell(text, {.spelled = true}),
-            (std::vector<Piece>{Spoken("о ий кОма те а ес"), Mark("m"), Spoken("я крАп")}));
+            (std::vector<Piece>{Spoken("о ий кОма те а ка"), Mark("m"), Spoken("я крАп")}));
 }
 
 struct KeyCase {

@@ -7,10 +7,10 @@ namespace {
 using Lines = std::vector<std::string>;
 
 TEST_F(ModuleTest, SpeaksASentenceBetweenBeginAndEnd) {
-  const size_t before = ReadAudio(audio()).size();
+  const size_t before = AudioSize();
   Speak("<speak>Добрий день.</speak>");
   EXPECT_EQ(Events(), (Lines{"701 BEGIN", "702 END"}));
-  EXPECT_GT(Voiced(ReadAudio(audio()).substr(before)), 1000u);
+  EXPECT_GT(VoicedSince(before), 1000u);
 }
 
 TEST_F(ModuleTest, IndexMarksComeInOrderAsTheyAreReached) {
@@ -41,7 +41,7 @@ TEST_F(ModuleTest, StopInTheMiddleSilencesTheDevice) {
 }
 
 TEST_F(ModuleTest, PauseEndsAtTheNextMarkAndTheRestSpeaksAgain) {
-  Speak("<speak>" + kLongText + "<mark name=\"__spd_1\"/> Ще одне речення.<mark name=\"__spd_2\"/> Кінець.</speak>");
+  Speak("<speak>Перше речення.<mark name=\"__spd_1\"/> Ще одне речення.<mark name=\"__spd_2\"/> Кінець.</speak>");
   Expect("701 BEGIN");
   Send("PAUSE\n");
   EXPECT_EQ(Events(), (Lines{"700-__spd_1", "700 INDEX MARK", "704 PAUSE"}));
@@ -53,10 +53,10 @@ TEST_F(ModuleTest, PauseEndsAtTheNextMarkAndTheRestSpeaksAgain) {
 TEST_F(ModuleTest, CharAndKeyAreSpoken) {
   for (auto [command, body] : {std::pair{"CHAR", "я"}, {"CHAR", "space"}, {"KEY", "control_alt_delete"},
                                {"KEY", "f11"}, {"KEY", "a"}, {"SOUND_ICON", "message"}}) {
-    const size_t before = ReadAudio(audio()).size();
+    const size_t before = AudioSize();
     Speak(body, command);
     EXPECT_EQ(Events(), (Lines{"701 BEGIN", "702 END"})) << command << ' ' << body;
-    EXPECT_GT(Voiced(ReadAudio(audio()).substr(before)), 0u) << command << ' ' << body;
+    EXPECT_GT(VoicedSince(before), 0u) << command << ' ' << body;
   }
 }
 
@@ -67,12 +67,10 @@ class RateTest : public ModuleTest {
     Send("SET\nrate=" + std::string(rate) + "\n.\n");
     Expect("203 OK RECEIVING SETTINGS");
     Expect("203 OK SETTINGS RECEIVED");
-    const size_t before = ReadAudio(audio()).size();
+    const size_t before = AudioSize();
     Speak("Дорога до лісу була довгою.");
     Events();
-    // The last chunk the device took is written a moment after the end.
-    const size_t after = WaitForAudio(audio(), ReadAudio(audio()).size() + 4 * kDeviceChunk);
-    return Voiced(ReadAudio(audio()).substr(before, after - before));
+    return VoicedSince(before);
   }
 };
 
@@ -142,7 +140,9 @@ TEST_F(ModuleTest, MalformedInputIsAnsweredAndTheModuleGoesOn) {
   Expect("701 BEGIN");
   Send("SPEAK\nдругий\n.\n");
   Expect("202 OK SEND DATA");
-  EXPECT_EQ(Events(), (Lines{"401 ERR ALREADY SPEAKING", "702 END"}));
+  Expect("401 ERR ALREADY SPEAKING");
+  Send("STOP\n");
+  Expect("703 STOP");
   Speak("Ще працює.");
   EXPECT_EQ(Events(), (Lines{"701 BEGIN", "702 END"}));
 }

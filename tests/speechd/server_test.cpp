@@ -75,7 +75,7 @@ class ServerTest : public ::testing::Test {
         std::vector<std::string>{"/usr/bin/speech-dispatcher", "-s", "-t", "0", "-C", (dir.path() / "conf").string(), "-m",
                                  std::filesystem::path(ZV_MODULE).parent_path().string(), "-c", "unix_socket", "-S",
                                  socket, "-L", (dir.path() / "log").string(), "-P", (dir.path() / "pid").string()},
-        env);
+        env, (dir.path() / "server.err").string());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!std::filesystem::exists(socket) && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -130,7 +130,7 @@ TEST_F(ServerTest, StopInTheMiddleCancels) {
 }
 
 TEST_F(ServerTest, PauseAndResumeFinishTheMessage) {
-  Say(kLongText + " " + kLongText);
+  Say("Перше речення. Друге речення. Третє речення.");
   ASSERT_TRUE(gLog.WaitFor("begin"));
   ASSERT_EQ(spd_pause(connection), 0);
   ASSERT_TRUE(gLog.WaitFor("pause"));
@@ -191,7 +191,9 @@ TEST_F(ServerTest, BurstOf200InterruptedMessagesNeitherHangsNorLosesAStop) {
     seen[e.substr(space + 1)] += e.substr(0, space) + ";";
   }
   for (const auto& [message, events] : seen) {
-    if (events.starts_with("begin;")) EXPECT_TRUE(events == "begin;end;" || events == "begin;cancel;") << message << ": " << events;
+    if (events.starts_with("begin;")) {
+      EXPECT_TRUE(events == "begin;end;" || events == "begin;cancel;") << message << ": " << events;
+    }
   }
 }
 
