@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <optional>
+#include <random>
 #include <thread>
 
 #include "engine/block_audio_device.h"
@@ -90,12 +91,17 @@ void BM_SpeakToFirstSample(benchmark::State& state) {
   sd::Protocol protocol(speaker, out, [] { return std::string(); });
 
   std::vector<double> toSound, toSilence;
+  // A message comes at any moment of the device's period, not just after a tick.
+  std::mt19937 random(14);
+  std::uniform_int_distribution<long> phase(0, 1'000'000L * state.range(0) / kSampleRate);
   for (auto _ : state) {
+    std::this_thread::sleep_for(std::chrono::microseconds(phase(random)));
     protocol.Feed("SPEAK");
     protocol.Feed("<speak>Відкрито вікно. Файл збережено, можна працювати далі.</speak>");
     const auto spoken = Clock::now();
     protocol.Feed(".");
     const auto sound = device.WaitForSound(spoken);
+    std::this_thread::sleep_for(std::chrono::microseconds(phase(random)));
     const auto stop = Clock::now();
     protocol.Feed("STOP");
     const auto silence = device.WaitForSilence(stop);
@@ -112,8 +118,8 @@ void BM_SpeakToFirstSample(benchmark::State& state) {
   state.counters["stop_to_silence_median_ms"] = Percentile(toSilence, 0.5);
   state.counters["stop_to_silence_p95_ms"] = Percentile(toSilence, 0.95);
 }
-// 512: the chunk our SDL device asks for; 64: the synthesis alone, nearly.
-BENCHMARK(BM_SpeakToFirstSample)->Arg(512)->Arg(64)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+// 512: the window's SDL chunk; 128: the module's; 16: the synthesis alone, nearly.
+BENCHMARK(BM_SpeakToFirstSample)->Arg(512)->Arg(128)->Arg(16)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zv

@@ -18,7 +18,9 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   });
   SpeechSystem system;
-  SdlAudioDevice device;
+  // 128 samples, about 12 ms: a screen reader is heard that soon after a key
+  // press, and silenced as soon.
+  SdlAudioDevice device(128);
   sd::Speaker speaker(system, [&out](std::string_view events) { out.Send(events); });
   sd::Protocol protocol(speaker, out, [&]() -> std::string {
     system.LoadDataFolder(sd::ModuleDataFolder(config));

@@ -13,7 +13,7 @@
 
 namespace zv::test {
 
-inline constexpr size_t kDeviceChunk = 512;  // the module's SDL chunk
+inline constexpr size_t kDeviceChunk = 512;  // no less than the module's SDL chunk
 
 // What the disk driver has recorded so far.
 inline std::string ReadAudio(const std::filesystem::path& file) {
