@@ -34,21 +34,30 @@ inline size_t WaitForAudio(const std::filesystem::path& file, size_t size,
   return std::filesystem::file_size(file, ec);
 }
 
-inline size_t Voiced(std::string_view samples) {
-  return static_cast<size_t>(std::count_if(samples.begin(), samples.end(), [](char c) { return c != '\x80'; }));
+// The samples that are not silence, in order.
+inline std::string VoicedSamples(std::string_view samples) {
+  std::string voiced;
+  std::copy_if(samples.begin(), samples.end(), std::back_inserter(voiced), [](char c) { return c != '\x80'; });
+  return voiced;
 }
+inline size_t Voiced(std::string_view samples) { return VoicedSamples(samples).size(); }
 
 // The environment every test module and server runs with.
 inline std::vector<std::string> DiskAudioEnv(const TempDir& dir) {
   return {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + (dir.path() / "audio.raw").string()};
 }
 
-inline std::string ModuleConfigText() { return std::string("DataFolder \"") + ZV_DATA + "\"\n"; }
+inline std::string ModuleConfigText(const std::filesystem::path& data = ZV_DATA) {
+  return "DataFolder \"" + data.string() + "\"\n";
+}
 
 class ModuleTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir.Write("zvuchaika.conf", ModuleConfigText());
+  void SetUp() override { Start(ZV_DATA); }
+
+  // The module over the data folder, initialised.
+  void Start(const std::filesystem::path& data) {
+    dir.Write("zvuchaika.conf", ModuleConfigText(data));
     module = std::make_unique<ChildProcess>(std::vector<std::string>{ZV_MODULE, (dir.path() / "zvuchaika.conf").string()},
                                             DiskAudioEnv(dir));
     Send("INIT\n");
@@ -80,10 +89,11 @@ class ModuleTest : public ::testing::Test {
   size_t AudioSize() const { return ReadAudio(audio()).size(); }
   // The voiced samples recorded since the size given, once the chunk the
   // device took last has been written too.
-  size_t VoicedSince(size_t before) const {
+  std::string VoicedSamplesSince(size_t before) const {
     const size_t after = WaitForAudio(audio(), AudioSize() + 4 * kDeviceChunk);
-    return Voiced(ReadAudio(audio()).substr(before, after - before));
+    return VoicedSamples(ReadAudio(audio()).substr(before, after - before));
   }
+  size_t VoicedSince(size_t before) const { return VoicedSamplesSince(before).size(); }
 
   TempDir dir;
   std::unique_ptr<ChildProcess> module;
