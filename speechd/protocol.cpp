@@ -70,9 +70,11 @@ void Protocol::Command(std::string_view line) {
   } else if (line == "PAUSE") {
     speaker_.Pause();
   } else if (line == "INIT") {
-    const std::string error = init_();
-    Reply(error.empty() ? "299-Zvuchaika initialized\n299 OK LOADED SUCCESSFULLY"
-                        : "399-" + error + "\n399 ERR CANT INIT MODULE");
+    // Once loaded, the data stays: the speaker may be reading it.
+    const std::string error = initialised_ ? std::string() : init_();
+    initialised_ = error.empty();
+    Reply(initialised_ ? "299-Zvuchaika initialized\n299 OK LOADED SUCCESSFULLY"
+                       : "399-" + error + "\n399 ERR CANT INIT MODULE");
   } else if (line == "LIST VOICES") {
     std::string voices;
     for (char v = '1'; v <= '3'; ++v) voices += "200-" + Cp1251ToUtf8(VoiceName(v)) + "\tuk\tnone\n";

@@ -48,6 +48,7 @@ class Protocol {
   Speaker& speaker_;
   Output& out_;
   std::function<std::string()> init_;
+  bool initialised_ = false;
   ModuleSettings settings_;
   std::string bodyOf_;  // the command whose lines are being received, else empty
   std::vector<std::string> body_;

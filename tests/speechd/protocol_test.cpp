@@ -135,6 +135,12 @@ TEST_F(ModuleTest, MalformedInputIsAnsweredAndTheModuleGoesOn) {
     for (size_t i = 0; i < replies.size(); ++i) got.push_back(Next());
     EXPECT_EQ(got, replies) << input;
   }
+  const std::string debugFile = (dir.path() / "debug.log").string();
+  Send("DEBUG ON " + debugFile + "\nBAD\nDEBUG OFF\nINIT\n");
+  EXPECT_EQ((Lines{Next(), Next(), Next(), Next(), Next()}),
+            (Lines{"200 OK DEBUGGING ON", "300 ERR UNKNOWN COMMAND", "200 OK DEBUGGING OFF",
+                   "299-Zvuchaika initialized", "299 OK LOADED SUCCESSFULLY"}));
+  EXPECT_NE(dir.Read("debug.log").find("unknown command: BAD"), std::string::npos);
   // A SPEAK while one is speaking is refused, the first one goes on.
   Speak(kLongText);
   Expect("701 BEGIN");
