@@ -60,7 +60,8 @@ void Speaker::Run(std::stop_token quit) {
 }
 
 Speaker::Ending Speaker::SpeakMessage(const Message& message) {
-  system_.SelectVoice(message.settings.voice());
+  // Choosing a voice reads its files: only when it changes.
+  if (system_.voice() != message.settings.voice()) system_.SelectVoice(message.settings.voice());
   system_.SetSpeed(message.settings.speed);
   for (const Piece& piece : Spell(message.pieces, message.settings.spelling)) {
     if (message.stop.stop_requested()) return Ending::Stopped;
