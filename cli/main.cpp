@@ -9,6 +9,7 @@
 
 #include "cli/options.h"
 #include "cli/output_file.h"
+#include "engine/data_folder.h"
 #include "engine/sdl_audio_device.h"
 #include "engine/speech_system.h"
 #include "frontend/unicode_cp1251.h"
@@ -98,8 +99,7 @@ int Run(const Options& o) {
   const std::string text = WithCrLf(DecodeUserText(raw));
 
   SpeechSystem system;
-  std::error_code ec;
-  const std::filesystem::path folder = o.dataFolder.empty() ? std::filesystem::current_path(ec) : std::filesystem::path(o.dataFolder);
+  const std::filesystem::path folder = DataFolderFor(o.dataFolder);
   if (!o.dataFolder.empty() && !std::filesystem::is_directory(folder)) return Fail("no data folder " + o.dataFolder);
   system.LoadDataFolder(folder);
   system.SelectVoice(o.voice);

@@ -3,12 +3,6 @@
 #include <SDL.h>
 
 namespace zv {
-namespace {
-
-// 512 samples: about 46 ms, the delay with which Pause and Reset are heard.
-constexpr Uint16 kChunk = 512;
-
-}  // namespace
 
 SdlAudioDevice::~SdlAudioDevice() {
   Reset();
@@ -33,7 +27,7 @@ bool SdlAudioDevice::Open() {
   want.freq = kSampleRate;
   want.format = AUDIO_U8;
   want.channels = 1;
-  want.samples = kChunk;
+  want.samples = chunk_;
   want.callback = &SdlAudioDevice::Fill;
   want.userdata = this;
   // No changes allowed: SDL converts to whatever the sound server wants.

@@ -1,0 +1,26 @@
+// The module's configuration file (speech-dispatcher's "zvuchaika.conf") and
+// where the module finds its data folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zv::sd {
+
+struct ModuleConfig {
+  std::string dataFolder;  // "DataFolder"; empty when not set
+};
+
+// Lines of "Name value" (the value may be quoted); "#" starts a comment.
+// Unknown names are left to other readers.
+ModuleConfig ParseModuleConfig(std::string_view text);
+
+// The configuration file, or the defaults when it cannot be read.
+ModuleConfig ReadModuleConfig(const std::filesystem::path& file);
+
+// Where the module reads its voices and dictionaries: the configured folder,
+// else the folder zvuchaika-say uses without --data.
+std::filesystem::path ModuleDataFolder(const ModuleConfig& config);
+
+}  // namespace zv::sd
