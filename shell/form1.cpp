@@ -95,25 +95,26 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::StartUp() {
-  std::error_code ec;
-  dataFolder_ = std::filesystem::current_path(ec);
-  dialogs_->SetOpenFolder(QString::fromStdString(dataFolder_.string()));
-  setWindowTitle(StartupCaption(speech_.LoadDataFolder(dataFolder_)));
-  lastFileName_ = QString::fromStdString(ReadLastFile(dataFolder_));
+  const DataPlaces places = ProcessDataPlaces();
+  dataFolders_ = ResolveDataFolders(places);
+  PrepareUserFolder(dataFolders_);
+  dialogs_->SetOpenFolder(QString::fromStdString(places.workingDirectory.string()));
+  setWindowTitle(StartupCaption(speech_.LoadDataFolder(dataFolders_)));
+  lastFileName_ = QString::fromStdString(ReadLastFile(dataFolders_.user));
   lastopm->setText(QString(lastFileName_).replace('&', "&&"));
   StartSpeaking();
 }
 
 bool TForm1::FormCloseQuery() {
   if (speech_.corrDictionary().CorrChanged() && dialogs_->AskYesNo("Зберегти зміни в СловКор?")) {
-    speech_.corrDictionary().SaveCorrDictionary(dataFolder_);
+    speech_.corrDictionary().SaveCorrDictionary(dataFolders_.user);
   }
   stopmClick();
   return true;
 }
 
 void TForm1::FormClose() {
-  if (startedUp_) WriteLastFile(dataFolder_, lastFileName_.toStdString());
+  if (startedUp_) WriteLastFile(dataFolders_.user, lastFileName_.toStdString());
 }
 
 }  // namespace zv
