@@ -9,7 +9,7 @@
 
 #include "cli/options.h"
 #include "cli/output_file.h"
-#include "engine/data_folder.h"
+#include "engine/data_folders.h"
 #include "engine/sdl_audio_device.h"
 #include "engine/speech_system.h"
 #include "frontend/unicode_cp1251.h"
@@ -99,9 +99,8 @@ int Run(const Options& o) {
   const std::string text = WithCrLf(DecodeUserText(raw));
 
   SpeechSystem system;
-  const std::filesystem::path folder = DataFolderFor(o.dataFolder);
-  if (!o.dataFolder.empty() && !std::filesystem::is_directory(folder)) return Fail("no data folder " + o.dataFolder);
-  system.LoadDataFolder(folder);
+  if (!o.dataFolder.empty() && !std::filesystem::is_directory(o.dataFolder)) return Fail("no data folder " + o.dataFolder);
+  system.LoadDataFolder(DataFoldersFor(o.dataFolder));
   system.SelectVoice(o.voice);
   system.SetSpeed(o.speed);
 
@@ -152,6 +151,10 @@ int main(int argc, char** argv) {
   const auto parsed = zv::say::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (parsed.help) {
     std::cout << zv::say::kUsage;
+    return 0;
+  }
+  if (parsed.version) {
+    std::cout << "zvuchaika-say " ZV_VERSION "\n";
     return 0;
   }
   if (!parsed.options) {

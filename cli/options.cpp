@@ -20,6 +20,9 @@ Parsed ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "-h" || a == "--help") {
       result.help = true;
       return result;
+    } else if (a == "--version") {
+      result.version = true;
+      return result;
     } else if (a == "--data" || a == "--voice" || a == "--speed" || a == "-w" || a == "--stage" || a == "-f") {
       const std::string* v = value();
       if (!v) return fail(a + " needs a value");
@@ -58,8 +61,8 @@ Parsed ParseOptions(const std::vector<std::string>& args) {
   if (!o.stage.empty() && o.stage != "speak" && !o.wavFile.empty()) return fail("-w works with --stage speak only");
   if (!o.stage.empty() && o.stage != "speak" && o.play) return fail("--play works with --stage speak only");
   if (!o.inputFile.empty() && !o.text.empty()) return fail("give either -f FILE or TEXT, not both");
-  if (o.stage.empty() && !o.trace && o.wavFile.empty() && !o.play)
-    return fail("nothing to do: give -w, --play, --trace or --stage");
+  // As a speech tool is expected to: text with no output option is heard.
+  if (o.stage.empty() && !o.trace && o.wavFile.empty()) o.play = true;
   result.options = std::move(o);
   return result;
 }

@@ -4,13 +4,13 @@
 
 namespace zv {
 
-StartupCounts SpeechSystem::LoadDataFolder(const std::filesystem::path& folder) {
-  dataFolder_ = folder;
-  header_.Load(folder);
+StartupCounts SpeechSystem::LoadDataFolder(const DataFolders& folders) {
+  folders_ = folders;
+  header_.Load(folders.shipped);
   StartupCounts counts;
-  counts.mainEntries = main_.LoadMainDictionary(folder);
-  counts.corrWords = corr_.LoadCorrDictionary(folder);
-  counts.englishLines = english_.Load(folder);
+  counts.mainEntries = main_.LoadMainDictionary(folders.shipped);
+  counts.corrWords = corr_.LoadCorrDictionary(CorrDictionaryFolder(folders));
+  counts.englishLines = english_.Load(folders.shipped);
   voice_ = kVoiceAtStart;
   speed_ = kSpeedAtStart;
   std::lock_guard speaker(speaker_);
@@ -33,7 +33,7 @@ void SpeechSystem::SelectVoice(char n) {
 void SpeechSystem::LoadSelectedVoice() {
   voiceChosen_ = false;
   loadedVoice_ = voice_;
-  voiceData_.LoadVoice(dataFolder_, loadedVoice_);
+  voiceData_.LoadVoice(folders_.shipped, loadedVoice_);
 }
 
 void SpeechSystem::SetSpeed(int speed) {

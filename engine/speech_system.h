@@ -13,6 +13,7 @@
 
 #include "engine/audio_device.h"
 #include "engine/concatenation.h"
+#include "engine/data_folders.h"
 #include "engine/line_road.h"
 #include "engine/voice.h"
 #include "engine/voice_names.h"
@@ -38,12 +39,12 @@ struct RangeWatch {
 
 class SpeechSystem {
  public:
-  // Loads a data folder in the start-up order: header template, main
+  // Loads the data folders in the start-up order: header template, main
   // dictionary, correction dictionary, English dictionary, voice "1",
   // cross-fade weights. Missing files leave their data empty.
-  StartupCounts LoadDataFolder(const std::filesystem::path& folder);
+  StartupCounts LoadDataFolder(const DataFolders& folders);
 
-  const std::filesystem::path& dataFolder() const { return dataFolder_; }
+  const DataFolders& dataFolders() const { return folders_; }
   RoadData road() const { return {english_, {main_, corr_}}; }
   MainDictionary& mainDictionary() { return main_; }
   CorrDictionary& corrDictionary() { return corr_; }
@@ -97,7 +98,7 @@ class SpeechSystem {
   int Speak(std::string_view codes, std::stop_token stop);
   void LoadSelectedVoice();
 
-  std::filesystem::path dataFolder_;
+  DataFolders folders_;
   HeaderTemplate header_;
   MainDictionary main_;
   CorrDictionary corr_;

@@ -98,10 +98,12 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::StartUp() {
-  std::error_code ec;
-  dataFolder_ = std::filesystem::current_path(ec);
-  setWindowTitle(StartupCaption(speech_.LoadDataFolder(dataFolder_)));
-  lastFileName_ = QString::fromStdString(ReadLastFile(dataFolder_));
+  const DataPlaces places = ProcessDataPlaces();
+  dataFolders_ = ResolveDataFolders(places);
+  PrepareUserFolder(dataFolders_);
+  workingFolder_ = QString::fromStdString(places.workingDirectory.string());
+  setWindowTitle(StartupCaption(speech_.LoadDataFolder(dataFolders_)));
+  lastFileName_ = QString::fromStdString(ReadLastFile(dataFolders_.user));
   lastopm->setText(QString(lastFileName_).replace('&', "&&"));
   StartSpeaking();
 }
@@ -115,7 +117,7 @@ bool TForm1::CorrSaveWanted() {
 
 bool TForm1::FormCloseQuery() {
   if (speech_.corrDictionary().CorrChanged() && CorrSaveWanted()) {
-    speech_.corrDictionary().SaveCorrDictionary(dataFolder_);
+    speech_.corrDictionary().SaveCorrDictionary(dataFolders_.user);
   }
   stopmClick();
   return true;
@@ -130,17 +132,17 @@ void TForm1::EndSession() {
 }
 
 void TForm1::CommitData() {
-  if (speech_.corrDictionary().CorrChanged()) speech_.corrDictionary().SaveCorrDictionary(dataFolder_);
-  if (startedUp_) WriteLastFile(dataFolder_, lastFileName_.toStdString());
+  if (speech_.corrDictionary().CorrChanged()) speech_.corrDictionary().SaveCorrDictionary(dataFolders_.user);
+  if (startedUp_) WriteLastFile(dataFolders_.user, lastFileName_.toStdString());
 }
 
 QString TForm1::DialogFolder() const {
-  return textFolder_.isEmpty() ? QString::fromStdString(dataFolder_.string()) : textFolder_;
+  return textFolder_.isEmpty() ? workingFolder_ : textFolder_;
 }
 
 void TForm1::FormClose() {
   closed_ = true;
-  if (startedUp_) WriteLastFile(dataFolder_, lastFileName_.toStdString());
+  if (startedUp_) WriteLastFile(dataFolders_.user, lastFileName_.toStdString());
 }
 
 }  // namespace zv

@@ -43,7 +43,8 @@ class TForm1 : public QMainWindow {
   ReadingState readingState() const { return reading_ ? reading_->state() : ReadingState::Ready; }
 
   // Shell state.
-  const std::filesystem::path& dataFolder() const { return dataFolder_; }
+  // The folders the start-up resolved: the corrections and "lof" go to the user one.
+  const DataFolders& dataFolders() const { return dataFolders_; }
   const QString& lastFileName() const { return lastFileName_; }
   const QString& textFolder() const { return textFolder_; }
   const QString& textName() const { return textName_; }
@@ -174,7 +175,8 @@ class TForm1 : public QMainWindow {
   bool startedUp_ = false;
   bool endingSession_ = false;  // save without asking
   bool closed_ = false;
-  std::filesystem::path dataFolder_;
+  DataFolders dataFolders_;
+  QString workingFolder_;  // where file dialogs open before a text is opened
   QString lastFileName_;
   QString textFolder_;
   QString textName_;

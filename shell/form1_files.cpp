@@ -73,7 +73,7 @@ void TForm1::savmClick() {
 }
 
 void TForm1::helpmClick() {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString((dataFolder_ / "Zvuch.html").string())));
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString((dataFolders_.shipped / "Zvuch.html").string())));
 }
 
 void TForm1::aboutpmClick() { dialogs_->ShowAbout(); }

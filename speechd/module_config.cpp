@@ -1,6 +1,6 @@
 #include "speechd/module_config.h"
 
-#include "engine/data_folder.h"
+#include "engine/data_folders.h"
 #include "frontend/whole_file.h"
 
 namespace zv::sd {
@@ -36,6 +36,8 @@ ModuleConfig ReadModuleConfig(const std::filesystem::path& file) {
   return text ? ParseModuleConfig(*text) : ModuleConfig{};
 }
 
-std::filesystem::path ModuleDataFolder(const ModuleConfig& config) { return DataFolderFor(config.dataFolder); }
+DataFolders ModuleDataFolder(const ModuleConfig& config) {
+  return DataFoldersFor(config.dataFolder, "../../share/zvuchaika");
+}
 
 }  // namespace zv::sd

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/data_folders.h"
+
 namespace zv::sd {
 
 struct ModuleConfig {
@@ -20,7 +22,8 @@ ModuleConfig ParseModuleConfig(std::string_view text);
 ModuleConfig ReadModuleConfig(const std::filesystem::path& file);
 
 // Where the module reads its voices and dictionaries: the configured folder,
-// else the folder zvuchaika-say uses without --data.
-std::filesystem::path ModuleDataFolder(const ModuleConfig& config);
+// else the folders zvuchaika-say uses without --data (the module lives in
+// lib/speech-dispatcher-modules, two levels under the prefix).
+DataFolders ModuleDataFolder(const ModuleConfig& config);
 
 }  // namespace zv::sd

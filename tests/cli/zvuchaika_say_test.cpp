@@ -94,6 +94,30 @@ TEST_F(SayTest, AnEmptyDataFolderGivesAnEmptyWav) {
   EXPECT_EQ(wav.substr(4, 4), std::string("\x24\0\0\0", 4));
 }
 
+TEST_F(SayTest, TextAloneIsSpokenAloud) {
+  WriteVoice();
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", Out("played.raw").c_str(), 1);
+  const Result r = Say("--voice 3 ма");
+  unsetenv("SDL_AUDIODRIVER");
+  unsetenv("SDL_DISKAUDIOFILE");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(dir.Read("played.raw").find(std::string(100, '\x90')), std::string::npos) << "the pause unit was heard";
+}
+
+TEST_F(SayTest, HelpFitsAScreenAndVersionIsTheProjects) {
+  const Result help = Say("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_LE(std::count(help.out.begin(), help.out.end(), '\n'), 24) << help.out;
+  for (const char* option : {"--data", "--voice", "--speed", "-w", "--append", "--play", "--trace", "--stage", "-f",
+                             "--version"})
+    EXPECT_NE(help.out.find(std::string("\n  ") + option), std::string::npos) << option;
+  EXPECT_NE(help.out.find("$XDG_DATA_HOME/zvuchaika"), std::string::npos);
+  const Result version = Say("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("zvuchaika-say ") + ZV_VERSION + "\n");
+}
+
 TEST_F(SayTest, ErrorsSayOneLineAndLeaveNoFile) {
   struct Case {
     std::string args;
@@ -105,7 +129,6 @@ TEST_F(SayTest, ErrorsSayOneLineAndLeaveNoFile) {
       {"-w " + Quote(Out("x.wav")) + " --bogus мама", 2},
       {"-w " + Quote(Out("x.wav")) + " --voice 4 мама", 2},
       {"--stage nothing мама", 2},
-      {"мама", 2},
       // Options that exclude or need each other, a missing value, a missing folder.
       {"-w " + Quote(Out("x.wav")) + " --play мама", 2},
       {"--append --trace мама", 2},

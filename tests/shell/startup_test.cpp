@@ -21,7 +21,7 @@ class StartupTest : public test::WindowTest {
 TEST_F(StartupTest, AnEmptyFolderShowsThreeZeros) {
   Start();
   EXPECT_EQ(form->windowTitle(), "Звучайка      СловНаг 0     СловКор 0     EDic 0");
-  EXPECT_EQ(form->dataFolder(), data.path());
+  EXPECT_EQ(form->dataFolders(), DataFolders(data.path()));
   EXPECT_EQ(Part<QAction>(form, "lastopm")->text(), "");
   EXPECT_TRUE(dialogs->errors.isEmpty());
 }

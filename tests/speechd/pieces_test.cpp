@@ -130,8 +130,8 @@ TEST(ModuleConfig, DataFolderLineElseTheWorkingDirectory) {
   EXPECT_EQ(ParseModuleConfig("# c\nDataFolder \"/a b/c\"\nOther 1\n").dataFolder, "/a b/c");
   EXPECT_EQ(ParseModuleConfig("  DataFolder /x  \r\n").dataFolder, "/x");
   EXPECT_EQ(ParseModuleConfig("#DataFolder /x\nDataFolder\n").dataFolder, "");
-  EXPECT_EQ(ModuleDataFolder({}), std::filesystem::current_path());
-  EXPECT_EQ(ModuleDataFolder(ReadModuleConfig("/nonexistent/zvuchaika.conf")), std::filesystem::current_path());
+  EXPECT_EQ(ModuleDataFolder({}), DataFolders(std::filesystem::current_path()));
+  EXPECT_EQ(ModuleDataFolder(ReadModuleConfig("/nonexistent/zvuchaika.conf")), DataFolders(std::filesystem::current_path()));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-// Starts the program in a data folder on the X display, waits for its
+// Starts the program in a working directory on the X display, waits for its
 // start-up caption, takes a screenshot and closes the window as a user
 // would. Succeeds when the program then ends by itself with 0, having
-// written its last-file record.
-// Usage: window_driver PROGRAM DATA_FOLDER SCREENSHOT.png
+// written its last-file record. The caption is that of an empty data folder
+// and the record goes into the working directory, unless given.
+// Usage: window_driver PROGRAM WORK_FOLDER SCREENSHOT.png [CAPTION_START [RECORD_FOLDER]]
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -25,23 +26,25 @@ int Fail(const char* what) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) return Fail("usage: window_driver PROGRAM DATA_FOLDER SCREENSHOT.png");
+  if (argc < 4 || argc > 6)
+    return Fail("usage: window_driver PROGRAM WORK_FOLDER SCREENSHOT.png [CAPTION_START [RECORD_FOLDER]]");
   QGuiApplication app(argc, argv);
   const QString program = QString::fromLocal8Bit(argv[1]);
-  const QString data = QString::fromLocal8Bit(argv[2]);
+  const QString work = QString::fromLocal8Bit(argv[2]);
   const QString screenshot = QString::fromLocal8Bit(argv[3]);
+  const std::string started = argc > 4 ? argv[4] : "Звучайка      СловНаг 0     СловКор 0     EDic 0";
+  const QString recordFolder = argc > 5 ? QString::fromLocal8Bit(argv[5]) : work;
 
   zv::test::X11Windows windows;
   if (!windows.opened()) return Fail("no X display");
   QProcess zvuchaika;
-  zvuchaika.setWorkingDirectory(data);
+  zvuchaika.setWorkingDirectory(work);
   zvuchaika.setProcessChannelMode(QProcess::ForwardedChannels);
   zvuchaika.start(program, {});
   if (!zvuchaika.waitForStarted(10'000)) return Fail("the program did not start");
 
   // The start-up runs at the first activation, which needs the focus that a
   // window manager would give; it ends with the caption.
-  const std::string started = "Звучайка      СловНаг 0     СловКор 0     EDic 0";
   std::string caption;
   unsigned long window = 0;
   for (QDeadlineTimer deadline(30'000); caption.rfind(started, 0) != 0; QThread::msleep(100)) {
@@ -66,7 +69,7 @@ int main(int argc, char** argv) {
   if (zvuchaika.exitStatus() != QProcess::NormalExit || zvuchaika.exitCode() != 0) {
     return Fail("the program did not end cleanly");
   }
-  if (!QFileInfo::exists(QDir(data).filePath("lof"))) return Fail("no last-file record was written");
+  if (!QFileInfo::exists(QDir(recordFolder).filePath("lof"))) return Fail("no last-file record was written");
   std::printf("closed cleanly\n");
   return 0;
 }
