@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$1
 seconds=$2
 shift 2
-[ $# -gt 0 ] || set -- voice main_dictionary corr_dictionary english front_end rtf
+[ $# -gt 0 ] || set -- $(grep -v '^#' "$root/fuzz/targets.txt" | cut -d' ' -f1)
 
 # The correction dictionary's target saves at every run: on a memory file
 # system its fsyncs cost nothing.
