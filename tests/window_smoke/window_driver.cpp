@@ -2,7 +2,7 @@
 // start-up caption, takes a screenshot and closes the window as a user
 // would. Succeeds when the program then ends by itself with 0, having
 // written its last-file record.
-// Usage: window_driver PROGRAM DATA_FOLDER SCREENSHOT.png
+// Usage: window-driver PROGRAM DATA_FOLDER SCREENSHOT.png
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -18,14 +18,14 @@
 namespace {
 
 int Fail(const char* what) {
-  std::fprintf(stderr, "window_driver: %s\n", what);
+  std::fprintf(stderr, "window-driver: %s\n", what);
   return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) return Fail("usage: window_driver PROGRAM DATA_FOLDER SCREENSHOT.png");
+  if (argc != 4) return Fail("usage: window-driver PROGRAM DATA_FOLDER SCREENSHOT.png");
   QGuiApplication app(argc, argv);
   const QString program = QString::fromLocal8Bit(argv[1]);
   const QString data = QString::fromLocal8Bit(argv[2]);
