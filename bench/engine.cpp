@@ -6,7 +6,7 @@
 #include "engine/transcribe.h"
 #include "engine/voice.h"
 #include "frontend/english_dictionary.h"
-#include "frontend/unicode_cp1251.h"
+#include "frontend/cp1251_literal.h"
 #include "lexicon/corr_dictionary.h"
 #include "lexicon/main_dictionary.h"
 #include "tests/support/tiny_voice.h"
@@ -14,12 +14,12 @@
 namespace zv {
 namespace {
 
-const std::string kLine = Utf8ToCp1251(
+const std::string kLine(
     "Учора ввечері ми довго гуляли набережною, розмовляли про книжки, "
-    "а потім повернулися додому через старий парк. ");
-const std::string kStressedLine = Utf8ToCp1251(
+    "а потім повернулися додому через старий парк. "_cp);
+const std::string kStressedLine(
     "учОра ввЕчері ми дОвго гулЯли нАбережною , розмовлЯли про книжкИ , "
-    "а пОтім повернУлися додОму чЕрез старИй пАрк . ");
+    "а пОтім повернУлися додОму чЕрез старИй пАрк . "_cp);
 
 // Every pair shares one unit of a realistic length (0.1 s); voice "1" units
 // carry a silence, frames and pitch periods.

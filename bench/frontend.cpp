@@ -12,6 +12,7 @@
 #include "frontend/latin.h"
 #include "frontend/numbers.h"
 #include "frontend/symbols.h"
+#include "frontend/cp1251_literal.h"
 #include "frontend/unicode_cp1251.h"
 
 namespace zv {
@@ -41,7 +42,7 @@ const EnglishDictionary& Dictionary() {
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     std::string text;
-    for (const auto& key : keys) text += key + " " + Utf8ToCp1251("сло\\во") + "\r\n";
+    for (const auto& key : keys) text += key + " " + std::string("сло\\во"_cp) + "\r\n";
     EnglishDictionary dictionary;
     dictionary.LoadFromText(text);
     return dictionary;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/cp1251_literal.h"
 #include "frontend/unicode_cp1251.h"
 #include "io/write_file.h"
 #include "lexicon/corr_dictionary.h"
@@ -60,13 +61,16 @@ std::vector<std::string> TextWords() {
   return words;
 }
 
+constexpr std::string_view kConsonants = "бвгджзйклмнпрстфхцчшщь"_cp;
+constexpr std::string_view kVowels = "аеиіїоуєюя"_cp;
+
 // Invented word forms of Ukrainian letters and lengths, with every eighth
 // word of the text left out so that the shortened ending and the
 // every-vowel rule get their share too.
 const std::string& DictionaryBytes() {
   static const std::string bytes = [] {
-    const std::string consonants = Utf8ToCp1251("бвгджзйклмнпрстфхцчшщь");
-    const std::string vowels = Utf8ToCp1251("аеиіїоуєюя");
+    const std::string consonants(kConsonants);
+    const std::string vowels(kVowels);
     std::mt19937 random(1251);
     std::set<std::string> words;
     const auto textWords = TextWords();

@@ -11,7 +11,7 @@
 
 #include "engine/line_cutter.h"
 #include "engine/reading_commands.h"
-#include "frontend/unicode_cp1251.h"
+#include "frontend/cp1251_literal.h"
 #include "tests/support/text.h"
 #include "tests/support/tiny_voice.h"
 
@@ -20,9 +20,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const std::string kLine = Utf8ToCp1251(
+const std::string kLine(
     "Учора ввечері ми довго гуляли набережною, розмовляли про книжки, "
-    "а потім повернулися додому через старий парк.");
+    "а потім повернулися додому через старий парк."_cp);
 
 // Voice "1" with every pair one unit of about 0.1 s: silence, frames and periods.
 void WriteVoice(const test::TempDir& dir) {

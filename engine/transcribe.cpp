@@ -12,8 +12,6 @@ namespace {
 
 constexpr char Code(int c) { return static_cast<char>(c); }
 
-consteval unsigned char Letter(std::string_view cp) { return Byte(cp[0]); }
-
 struct LetterCode {
   unsigned char letter;
   int code;

@@ -7,24 +7,14 @@
 namespace zv {
 namespace {
 
-// What each byte becomes, or 0 for the bytes that leave at most one space.
+// What each byte becomes, or 0 for the bytes that leave at most one space:
+// a word's letters and marks as in a word, and the punctuation.
 // The space itself depends on the byte after it and is handled apart.
 consteval std::array<char, 256> MakeKeptBytes() {
-  std::array<char, 256> kept{};
+  std::array<char, 256> kept = kWordLetterTable;
   for (int b = 0; b < 256; ++b) {
-    const auto c = static_cast<char>(b);
-    if ((b >= 0xE0 && b <= 0xF9) || b == 0xFC || b == 0xFE || b == 0xFF || InPunctSet(c) ||
-        c == '\'' || c == '\\') {
-      kept[b] = c;
-    } else if ((b >= 0xC0 && b <= 0xD9) || b == 0xDC || b == 0xDE || b == 0xDF) {
-      kept[b] = static_cast<char>(b + 32);
-    }
+    if (InPunctSet(static_cast<char>(b))) kept[b] = static_cast<char>(b);
   }
-  kept['`'] = '\'';
-  kept['I'] = kept['i'] = kept[0xB2] = kept[0xB3] = '\xB3';  // і
-  kept[0xAF] = kept[0xBF] = '\xBF';                          // ї
-  kept[0xAA] = kept[0xBA] = '\xBA';                          // є
-  kept[0xA5] = kept[0xB4] = '\xE3';                          // ґ has no sound of its own: г
   return kept;
 }
 

@@ -1,5 +1,6 @@
 #include "frontend/echo_texts.h"
 
+#include "frontend/char_classes.h"
 #include "frontend/cp1251_literal.h"
 #include "frontend/name_tables.h"
 #include "frontend/numbers.h"
@@ -36,10 +37,10 @@ std::string_view ControlName(unsigned char character) {
 // With the Russian layout these letters stand where the Ukrainian ones are.
 std::string_view RussianSubstitute(unsigned char character) {
   switch (character) {
-    case 0xC5: return "Є"_cp;
-    case 0xC8: return "І"_cp;
-    case 0xE5: return "є"_cp;
-    case 0xE8: return "і"_cp;
+    case Letter("Е"_cp): return "Є"_cp;
+    case Letter("И"_cp): return "І"_cp;
+    case Letter("е"_cp): return "є"_cp;
+    case Letter("и"_cp): return "і"_cp;
     default: return {};
   }
 }

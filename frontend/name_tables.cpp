@@ -25,14 +25,17 @@ consteval NameTable MakeTable(std::initializer_list<Named> entries) {
 }
 
 constexpr NameTable kInitialNames = MakeTable({
-    {0xC0, "а\\"_cp},  {0xC1, "бе\\"_cp}, {0xC2, "ве\\"_cp}, {0xC3, "ге\\"_cp},
-    {0xC4, "де\\"_cp}, {0xC5, "е\\"_cp},  {0xAA, "є\\"_cp},  {0xC6, "же\\"_cp},
-    {0xC7, "зе\\"_cp}, {0xC8, "и\\"_cp},  {0xB2, "і\\"_cp},  {0xAF, "ї\\"_cp},
-    {0xC9, "и\\й"_cp}, {0xCA, "ка\\"_cp}, {0xCB, "е\\л"_cp}, {0xCC, "е\\м"_cp},
-    {0xCD, "е\\н"_cp}, {0xCE, "о\\"_cp},  {0xCF, "пе\\"_cp}, {0xD0, "е\\р"_cp},
-    {0xD1, "е\\с"_cp}, {0xD2, "те\\"_cp}, {0xD3, "у\\"_cp},  {0xD4, "е\\ф"_cp},
-    {0xD5, "ха\\"_cp}, {0xD6, "це\\"_cp}, {0xD7, "ча\\"_cp}, {0xD8, "ша\\"_cp},
-    {0xD9, "ща\\"_cp}, {0xDE, "ю\\"_cp},  {0xDF, "я\\"_cp},
+    {Letter("А"_cp), "а\\"_cp}, {Letter("Б"_cp), "бе\\"_cp}, {Letter("В"_cp), "ве\\"_cp},
+    {Letter("Г"_cp), "ге\\"_cp}, {Letter("Д"_cp), "де\\"_cp}, {Letter("Е"_cp), "е\\"_cp},
+    {Letter("Є"_cp), "є\\"_cp}, {Letter("Ж"_cp), "же\\"_cp}, {Letter("З"_cp), "зе\\"_cp},
+    {Letter("И"_cp), "и\\"_cp}, {Letter("І"_cp), "і\\"_cp}, {Letter("Ї"_cp), "ї\\"_cp},
+    {Letter("Й"_cp), "и\\й"_cp}, {Letter("К"_cp), "ка\\"_cp}, {Letter("Л"_cp), "е\\л"_cp},
+    {Letter("М"_cp), "е\\м"_cp}, {Letter("Н"_cp), "е\\н"_cp}, {Letter("О"_cp), "о\\"_cp},
+    {Letter("П"_cp), "пе\\"_cp}, {Letter("Р"_cp), "е\\р"_cp}, {Letter("С"_cp), "е\\с"_cp},
+    {Letter("Т"_cp), "те\\"_cp}, {Letter("У"_cp), "у\\"_cp}, {Letter("Ф"_cp), "е\\ф"_cp},
+    {Letter("Х"_cp), "ха\\"_cp}, {Letter("Ц"_cp), "це\\"_cp}, {Letter("Ч"_cp), "ча\\"_cp},
+    {Letter("Ш"_cp), "ша\\"_cp}, {Letter("Щ"_cp), "ща\\"_cp}, {Letter("Ю"_cp), "ю\\"_cp},
+    {Letter("Я"_cp), "я\\"_cp},
 });
 
 constexpr NameTable kCharacterNames = MakeTable({

@@ -23,4 +23,13 @@ void FrontEndInput(std::string_view input);
 // An RTF file read into a document.
 void RtfInput(std::string_view input);
 
+// Every target's name and entry, from fuzz/targets.txt.
+struct Target {
+  const char* name;
+  void (*entry)(std::string_view);
+};
+inline constexpr Target kTargets[] = {
+#include "fuzz/target_rows.inc"
+};
+
 }  // namespace zv::fuzz

@@ -14,26 +14,6 @@ namespace {
 
 constexpr size_t kMaxRecordLength = 255;
 
-// CleanWord's mapping of every byte; 0 drops the byte.
-constexpr std::array<char, 256> MakeCleanTable() {
-  std::array<char, 256> table{};
-  for (int b = 0xE0; b <= 0xF9; ++b) table[b] = static_cast<char>(b);  // а..щ
-  for (int b = 0xC0; b <= 0xD9; ++b) table[b] = static_cast<char>(b + 0x20);  // А..Щ
-  for (int b : {0xFC, 0xFE, 0xFF}) {  // ь ю я
-    table[b] = static_cast<char>(b);
-    table[b - 0x20] = static_cast<char>(b);
-  }
-  table['\''] = '\'';
-  table['\\'] = '\\';
-  table['`'] = '\'';
-  for (int b : {0xB2, 0xB3, int{'I'}, int{'i'}}) table[b] = '\xB3';  // і
-  for (int b : {0xAF, 0xBF}) table[b] = '\xBF';            // ї
-  for (int b : {0xAA, 0xBA}) table[b] = '\xBA';            // є
-  for (int b : {0xA5, 0xB4}) table[b] = '\xE3';            // ґ is read as г
-  return table;
-}
-constexpr std::array<char, 256> kCleanTable = MakeCleanTable();
-
 // The new table bytes, followed by whatever the old file held beyond them.
 std::string WithOldTail(std::string table, const std::string& old) {
   if (old.size() > table.size()) table.append(old, table.size());
@@ -46,7 +26,7 @@ std::string CleanWord(std::string_view text) {
   std::string word;
   word.reserve(text.size());
   for (char c : text) {
-    if (const char mapped = kCleanTable[Byte(c)]) word.push_back(mapped);
+    if (const char mapped = kWordLetterTable[Byte(c)]) word.push_back(mapped);
   }
   return word;
 }

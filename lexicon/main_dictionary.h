@@ -1,6 +1,7 @@
 // The main stress dictionary BSNbn: the file image and its entry offset table.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frontend/cp1251_literal.h"
 #include "lexicon/not_found.h"
 
 namespace zv {
@@ -17,14 +19,13 @@ namespace zv {
 // What the bytes 0x00..0x38 of BSNbn stand for (cp1251): "!", the 33 letters
 // а..я in alphabetical order, apostrophe, backslash, hyphen, space, then the
 // stress codes "0".."9" : ; < = > ? @ # $.
-inline constexpr std::array<char, 57> DictAlphabet = {
-    '!',    '\xE0', '\xE1', '\xE2', '\xE3', '\xB4', '\xE4', '\xE5', '\xBA', '\xE6',
-    '\xE7', '\xE8', '\xB3', '\xBF', '\xE9', '\xEA', '\xEB', '\xEC', '\xED', '\xEE',
-    '\xEF', '\xF0', '\xF1', '\xF2', '\xF3', '\xF4', '\xF5', '\xF6', '\xF7', '\xF8',
-    '\xF9', '\xFC', '\xFE', '\xFF', '\'',   '\\',   '-',    ' ',    '0',    '1',
-    '2',    '3',    '4',    '5',    '6',    '7',    '8',    '9',    ':',    ';',
-    '<',    '=',    '>',    '?',    '@',    '#',    '$',
-};
+inline constexpr std::string_view kDictAlphabetText = "!абвгґдеєжзиіїйклмнопрстуфхцчшщьюя'\\- 0123456789:;<=>?@#$"_cp;
+inline constexpr std::array<char, 57> DictAlphabet = [] {
+  static_assert(kDictAlphabetText.size() == 57);
+  std::array<char, 57> alphabet{};
+  std::copy(kDictAlphabetText.begin(), kDictAlphabetText.end(), alphabet.begin());
+  return alphabet;
+}();
 
 struct PairCode {
   int defaultVowel;

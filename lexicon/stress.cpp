@@ -80,12 +80,8 @@ const std::string& GenitiveContextWords() {
 }
 
 char UpperVowel(char c) {
-  switch (Byte(c)) {
-    case 0xB3: return '\xB2';  // і
-    case 0xBF: return '\xAF';  // ї
-    case 0xBA: return '\xAA';  // є
-    default: return InLowerVowelSet(c) ? static_cast<char>(Byte(c) - 0x20) : c;
-  }
+  const size_t at = kLowerVowels.find(c);
+  return at == std::string_view::npos ? c : kUpperVowels[at];
 }
 
 ScannedWord NextWord(std::string_view text, size_t p) {

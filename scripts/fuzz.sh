@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$1
 seconds=$2
 shift 2
-[ $# -gt 0 ] || set -- voice main_dictionary corr_dictionary english front_end rtf
+[ $# -gt 0 ] || set -- $(grep -v '^#' "$root/fuzz/targets.txt" | cut -d' ' -f1)
 
 # The correction dictionary's target saves at every run: on a memory file
 # system its fsyncs cost nothing.
@@ -20,7 +20,7 @@ for target in "$@"; do
   found="$build/fuzz-found/$target"
   mkdir -p "$work" "$found"
   log="$build/fuzz-work/$target.log"
-  if "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 \
+  if "$build/fuzz/fuzz-$target" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 \
       -artifact_prefix="$found/" "$work" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
     echo "fuzz $target: clean, $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs in ${seconds}s"
   else

@@ -32,10 +32,10 @@ ctest --test-dir "$asan" --output-on-failure -j2
 step "ThreadSanitizer build"
 CC=clang CXX=clang++ cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
-cmake --build "$tsan" --target reading_tests lexicon_tests
+cmake --build "$tsan" --target reading-tests lexicon-tests
 step "reading, echo and dictionary tests under ThreadSanitizer"
-"$tsan/tests/reading/reading_tests" --gtest_brief=1
-"$tsan/tests/lexicon/lexicon_tests" --gtest_brief=1
+"$tsan/tests/reading/reading-tests" --gtest_brief=1
+"$tsan/tests/lexicon/lexicon-tests" --gtest_brief=1
 
 step "fuzz targets, ${fuzz_seconds} s each"
 "$root/scripts/fuzz.sh" "$asan" "$fuzz_seconds"

@@ -1,5 +1,8 @@
 #include "shell/text_conversions.h"
 
+#include "frontend/char_classes.h"
+#include "frontend/cp1251_literal.h"
+
 namespace zv {
 namespace {
 
@@ -7,12 +10,12 @@ unsigned char DosToWinByte(unsigned char b) {
   if (b >= 0x80 && b <= 0xAF) return static_cast<unsigned char>(b + 0x40);
   if (b >= 0xE0 && b <= 0xEF) return static_cast<unsigned char>(b + 0x10);
   switch (b) {
-    case 0xF2: return 0xAA;
-    case 0xF3: return 0xBA;
-    case 0xF4: return 0xAF;
-    case 0xF5: return 0xBF;
-    case 'I': return 0xB2;
-    case 'i': return 0xB3;
+    case 0xF2: return Letter("Є"_cp);  // cp866's own places of the Ukrainian letters
+    case 0xF3: return Letter("є"_cp);
+    case 0xF4: return Letter("Ї"_cp);
+    case 0xF5: return Letter("ї"_cp);
+    case 'I': return Letter("І"_cp);
+    case 'i': return Letter("і"_cp);
     default: return b;
   }
 }

@@ -13,16 +13,6 @@
 namespace zv::fuzz {
 namespace {
 
-struct Target {
-  const char* name;
-  void (*entry)(std::string_view);
-};
-
-constexpr Target kTargets[] = {
-    {"voice", VoiceAndCodes},  {"main_dictionary", MainDictionaryInput}, {"corr_dictionary", CorrDictionaryInput},
-    {"english", EnglishInput}, {"front_end", FrontEndInput},             {"rtf", RtfInput},
-};
-
 std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> files;
   std::error_code ec;

@@ -3,7 +3,7 @@
 // would. Succeeds when the program then ends by itself with 0, having
 // written its last-file record. The caption is that of an empty data folder
 // and the record goes into the working directory, unless given.
-// Usage: window_driver PROGRAM WORK_FOLDER SCREENSHOT.png [CAPTION_START [RECORD_FOLDER]]
+// Usage: window-driver PROGRAM WORK_FOLDER SCREENSHOT.png [CAPTION_START [RECORD_FOLDER]]
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +19,7 @@
 namespace {
 
 int Fail(const char* what) {
-  std::fprintf(stderr, "window_driver: %s\n", what);
+  std::fprintf(stderr, "window-driver: %s\n", what);
   return 1;
 }
 
@@ -27,7 +27,7 @@ int Fail(const char* what) {
 
 int main(int argc, char** argv) {
   if (argc < 4 || argc > 6)
-    return Fail("usage: window_driver PROGRAM WORK_FOLDER SCREENSHOT.png [CAPTION_START [RECORD_FOLDER]]");
+    return Fail("usage: window-driver PROGRAM WORK_FOLDER SCREENSHOT.png [CAPTION_START [RECORD_FOLDER]]");
   QGuiApplication app(argc, argv);
   const QString program = QString::fromLocal8Bit(argv[1]);
   const QString work = QString::fromLocal8Bit(argv[2]);

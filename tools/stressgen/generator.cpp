@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "frontend/char_classes.h"
+#include "frontend/cp1251_literal.h"
 #include "frontend/unicode_cp1251.h"
 
 namespace zv::stressgen {
@@ -81,12 +82,15 @@ void CarryLemmaStress(std::vector<StressedForm>& out, const Guesser& guesser, co
   }
 }
 
+constexpr std::string_view kTy = "ти"_cp;
+constexpr std::string_view kTysja = "тися"_cp;
+constexpr std::string_view kMo = "мо"_cp;
+constexpr std::string_view kFrontVowels = "еєиї"_cp;
+
 // Short forms of poetry and speech, stressed as the forms they shorten:
 // infinitives in -ть (спочивать, сміяться) and the first person plural in -м
 // (будем, запануєм). Only verbs' infinitives (lemmas of the hunspell list) shorten.
 std::vector<StressedForm> SpokenVariants(const std::vector<StressedForm>& out, const std::vector<StemForms>& stems) {
-  static const std::string ty = Utf8ToCp1251("ти"), tysja = Utf8ToCp1251("тися"), mo = Utf8ToCp1251("мо");
-  static const std::string plural = Utf8ToCp1251("еєиї");
   std::unordered_map<std::string, const StressedForm*> byWord;
   for (const StressedForm& f : out) byWord.emplace(f.word, &f);
   std::vector<StressedForm> variants;
@@ -96,18 +100,18 @@ std::vector<StressedForm> SpokenVariants(const std::vector<StressedForm>& out, c
     if (vowel == 0) return;
     variants.push_back({std::move(word), {SingleStress(vowel), from.guess.source}});
   };
-  auto endsWith = [](const std::string& w, const std::string& tail) {
+  auto endsWith = [](const std::string& w, std::string_view tail) {
     return w.size() > tail.size() + 1 && w.compare(w.size() - tail.size(), tail.size(), tail) == 0;
   };
   for (const StemForms& lemma : stems) {
     const auto it = byWord.find(lemma.stem);
     if (it == byWord.end()) continue;
     const std::string& w = lemma.stem;
-    if (endsWith(w, ty)) add(*it->second, w.substr(0, w.size() - 1) + Utf8ToCp1251("ь"));
-    if (endsWith(w, tysja)) add(*it->second, w.substr(0, w.size() - 3) + Utf8ToCp1251("ься"));
+    if (endsWith(w, kTy)) add(*it->second, w.substr(0, w.size() - 1).append("ь"_cp));
+    if (endsWith(w, kTysja)) add(*it->second, w.substr(0, w.size() - 3).append("ься"_cp));
   }
   for (const StressedForm& f : out) {
-    if (endsWith(f.word, mo) && plural.find(f.word[f.word.size() - 3]) != std::string::npos)
+    if (endsWith(f.word, kMo) && kFrontVowels.find(f.word[f.word.size() - 3]) != std::string_view::npos)
       add(f, f.word.substr(0, f.word.size() - 1));
   }
   return variants;

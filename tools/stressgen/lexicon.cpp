@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "frontend/char_classes.h"
+#include "frontend/cp1251_literal.h"
 #include "frontend/unicode_cp1251.h"
 #include "tools/stressgen/text_file.h"
 
@@ -29,10 +30,10 @@ std::vector<std::string> Fields(std::string_view line) {
 
 std::optional<MarkedForm> ParseUtf8Marked(const std::string& utf8) { return ParseMarked(Utf8ToCp1251(utf8)); }
 
-bool EndsInI(const std::string& word) {
-  static const std::string i = Utf8ToCp1251("і"), yi = Utf8ToCp1251("ї");
-  return !word.empty() && (word.back() == i[0] || word.back() == yi[0]);
-}
+bool EndsInI(const std::string& word) { return !word.empty() && (word.back() == "і"_cp[0] || word.back() == "ї"_cp[0]); }
+
+// A verb's reflexive endings.
+constexpr std::string_view kReflexive[] = {"ся"_cp, "сь"_cp};
 
 int Bits(uint32_t v) {
   int n = 0;
@@ -132,8 +133,7 @@ void Lexicon::AddRuleLine(std::string_view utf8Line, const std::string& where) {
       if (e.secondStem || e.change != StemChange::None) continue;
       tails.push_back(e.text);
       if (p->second.verb) {
-        tails.push_back(e.text + Utf8ToCp1251("ся"));
-        tails.push_back(e.text + Utf8ToCp1251("сь"));
+        for (std::string_view r : kReflexive) tails.push_back(e.text + std::string(r));
       }
     }
   }
@@ -164,8 +164,7 @@ void Lexicon::ExpandLemmas() {
       if (e.change != StemChange::None) continue;
       add(e.text, p.verb);
       if (p.verb) {
-        add(e.text + Utf8ToCp1251("ся"), true);
-        add(e.text + Utf8ToCp1251("сь"), true);
+        for (std::string_view r : kReflexive) add(e.text + std::string(r), true);
       }
     }
   }

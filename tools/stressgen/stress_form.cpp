@@ -1,8 +1,13 @@
 #include "tools/stressgen/stress_form.h"
 
 #include "frontend/char_classes.h"
+#include "frontend/cp1251_literal.h"
 
 namespace zv::stressgen {
+
+// The capitals outside cp1251's block А..Я, and their lower case in the same order.
+constexpr std::string_view kUpperOutsideBlock = "ІЇЄҐ"_cp;
+constexpr std::string_view kLowerOutsideBlock = "іїєґ"_cp;
 
 Stress SingleStress(int vowel) {
   Stress s;
@@ -29,11 +34,9 @@ std::string LowerCase(std::string_view word) {
   std::string out(word);
   for (char& c : out) {
     const unsigned char b = Byte(c);
-    if (b >= 0xC0 && b <= 0xDF) c = static_cast<char>(b + 0x20);
-    else if (b == 0xB2) c = static_cast<char>(0xB3);  // І
-    else if (b == 0xAF) c = static_cast<char>(0xBF);  // Ї
-    else if (b == 0xAA) c = static_cast<char>(0xBA);  // Є
-    else if (b == 0xA5) c = static_cast<char>(0xB4);  // Ґ
+    const size_t outside = kUpperOutsideBlock.find(c);
+    if (b >= Letter("А"_cp) && b <= Letter("Я"_cp)) c = static_cast<char>(b + 0x20);
+    else if (outside != std::string_view::npos) c = kLowerOutsideBlock[outside];
   }
   return out;
 }
