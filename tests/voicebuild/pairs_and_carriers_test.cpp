@@ -47,10 +47,12 @@ TEST(RequiredPairs, CoverWhatTranscriptionProduces) {
 }
 
 TEST(Carrier, PutsThePairInAStressedWord) {
+  constexpr auto kMid = StressPlace::kMidClause;
   struct Case {
     int first, second;
     const char* phonemes;
     size_t at;
+    StressPlace stress = StressPlace::kClauseEnd;
   };
   const Case cases[] = {
       {210, 233, "t'Aj%a#t", 1},        // stressed pair: no extra stress
@@ -73,9 +75,17 @@ TEST(Carrier, PutsThePairInAStressedWord) {
       {241, 250, "t'Ap%a#st%a#", 4},
       {234, 250, "t'Ap%a#kf%a#", 4},   // ф after a stop: т с would be ц
       {225, 250, "t'Ap%a#bl%a#", 4},
+      // Inside a clause: a stressed syllable after the pair's stressed vowel.
+      {210, 233, "t'Aj%a#t'A", 1, kMid},
+      {233, 210, "%a#j'At%a#t'A", 1, kMid},
+      {250, 210, "'At%a#t'A", 0, kMid},
+      {211, 224, "t'E,a#t%a#t'A", 1, kMid},
+      {210, 250, "t'A", 1, kMid},                 // the word's end stays the end
+      {236, 224, "t'Ap%a#m%a#t%a#", 4, kMid},     // no stress in the pair: as before
+      {250, 242, "t'Ast%a#t", 3, kMid},
   };
   for (const Case& c : cases) {
-    const Carrier carrier = CarrierFor(c.first, c.second);
+    const Carrier carrier = CarrierFor(c.first, c.second, c.stress);
     EXPECT_EQ(carrier.phonemes, c.phonemes) << c.first << " " << c.second;
     EXPECT_EQ(carrier.first, c.at) << c.first << " " << c.second;
   }
@@ -83,37 +93,45 @@ TEST(Carrier, PutsThePairInAStressedWord) {
 }
 
 TEST(Carrier, EveryRequiredPairStandsSideBySideInAStressedWord) {
-  for (const auto& [first, second] : RequiredPairs()) {
-    if (first == kPauseCode && second == kPauseCode) continue;
-    const Carrier c = CarrierFor(first, second);
-    size_t at = c.first;
-    if (first != kPauseCode) {
-      EXPECT_EQ(c.codes.at(at++), first);
-    }
-    if (second != kPauseCode) {
-      EXPECT_EQ(c.codes.at(at), second);
-    }
-    // A pause beside a vowel is the word's edge; beside a consonant, another
-    // consonant of a cluster.
-    if (first == kPauseCode) {
-      EXPECT_EQ(c.first == 0, IsVowelCode(second)) << c.phonemes;
-      if (c.first > 0) {
-        EXPECT_TRUE(IsConsonantCode(c.codes[c.first - 1])) << c.phonemes;
+  for (const StressPlace stress : {StressPlace::kClauseEnd, StressPlace::kMidClause}) {
+    for (const auto& [first, second] : RequiredPairs()) {
+      if (first == kPauseCode && second == kPauseCode) continue;
+      const Carrier c = CarrierFor(first, second, stress);
+      size_t at = c.first;
+      if (first != kPauseCode) {
+        EXPECT_EQ(c.codes.at(at++), first);
+      }
+      if (second != kPauseCode) {
+        EXPECT_EQ(c.codes.at(at), second);
+      }
+      // A pause beside a vowel is the word's edge; beside a consonant, another
+      // consonant of a cluster.
+      if (first == kPauseCode) {
+        EXPECT_EQ(c.first == 0, IsVowelCode(second)) << c.phonemes;
+        if (c.first > 0) {
+          EXPECT_TRUE(IsConsonantCode(c.codes[c.first - 1])) << c.phonemes;
+        }
+      }
+      if (second == kPauseCode) {
+        EXPECT_EQ(c.first + 1 == c.codes.size(), IsVowelCode(first)) << c.phonemes;
+        if (c.first + 1 < c.codes.size()) {
+          EXPECT_TRUE(IsConsonantCode(c.codes[c.first + 1])) << c.phonemes;
+        }
+      }
+      int contextStresses = 0;
+      for (size_t k = 0; k < c.codes.size(); ++k) {
+        const bool inPair = k >= c.first && k < c.first + (first != kPauseCode) + (second != kPauseCode);
+        if (!inPair) contextStresses += IsStressedVowelCode(c.codes[k]);
+      }
+      // The word's own stress comes from the pair when it has one; inside a
+      // clause a stressed syllable follows it unless the pair ends the word.
+      const bool pairStressed = IsStressedVowelCode(first) || IsStressedVowelCode(second);
+      const bool stressAfter = stress == StressPlace::kMidClause && pairStressed && second != kPauseCode;
+      EXPECT_EQ(contextStresses, pairStressed ? (stressAfter ? 1 : 0) : 1) << c.phonemes;
+      if (stressAfter) {
+        EXPECT_TRUE(IsStressedVowelCode(c.codes.back())) << c.phonemes;
       }
     }
-    if (second == kPauseCode) {
-      EXPECT_EQ(c.first + 1 == c.codes.size(), IsVowelCode(first)) << c.phonemes;
-      if (c.first + 1 < c.codes.size()) {
-        EXPECT_TRUE(IsConsonantCode(c.codes[c.first + 1])) << c.phonemes;
-      }
-    }
-    // The word's own stress comes from the pair when it has one.
-    int contextStresses = 0;
-    for (size_t k = 0; k < c.codes.size(); ++k) {
-      const bool inPair = k >= c.first && k < c.first + (first != kPauseCode) + (second != kPauseCode);
-      if (!inPair) contextStresses += IsStressedVowelCode(c.codes[k]);
-    }
-    EXPECT_EQ(contextStresses, IsStressedVowelCode(first) || IsStressedVowelCode(second) ? 0 : 1) << c.phonemes;
   }
 }
 

@@ -42,7 +42,7 @@ int Leader(int consonant) {
 
 }  // namespace
 
-Carrier CarrierFor(int first, int second) {
+Carrier CarrierFor(int first, int second, StressPlace stress) {
   if (first == kPauseCode && second == kPauseCode) throw std::invalid_argument("pause pair has no carrier");
   const bool stressed = IsStressedVowelCode(first) || IsStressedVowelCode(second);
   Carrier c;
@@ -68,6 +68,10 @@ Carrier CarrierFor(int first, int second) {
     }
   } else if (IsConsonantCode(first)) {
     c.codes.insert(c.codes.end(), {Follower(first), kA});
+  }
+  if (stress == StressPlace::kMidClause && stressed && second != kPauseCode) {
+    if (IsVowelCode(c.codes.back())) c.codes.push_back(kT);
+    c.codes.push_back(kStressedA);
   }
   for (size_t k = 0; k < c.codes.size(); ++k) {
     c.phonemes += PhonemeInContext(c.codes[k], k > 0 ? c.codes[k - 1] : 0, k + 1 < c.codes.size() ? c.codes[k + 1] : 0);

@@ -17,6 +17,13 @@ struct Carrier {
 // beside a consonant, for another consonant of a cluster. Every word
 // carries one stress: the pair's own stressed vowel, or a stressed "та"
 // beside the pair when it has none. Not for the pair of two pauses.
-Carrier CarrierFor(int first, int second);
+//
+// espeak-ng draws out the last stress of a clause: as the word's only
+// stress a vowel comes out about 1.6 times as long as inside a sentence,
+// and softer. With kMidClause a stressed "та" follows a pair whose stressed
+// vowel is not at the word's end, so that the vowel sounds as in running
+// speech.
+enum class StressPlace { kClauseEnd, kMidClause };
+Carrier CarrierFor(int first, int second, StressPlace stress = StressPlace::kClauseEnd);
 
 }  // namespace zv::voicebuild

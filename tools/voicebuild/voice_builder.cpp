@@ -24,9 +24,9 @@ constexpr double kPeak = 124.0;
 constexpr int kFirstT = 242;  // т: its units are cut into shorter frames
 constexpr int kStressedA = 210;
 
-// The flat pitch of the voice, measured on a stressed а.
-int MeasurePeriod(Synthesizer& synth) {
-  const Carrier probe = CarrierFor(kStressedA, kFirstT);
+// The flat pitch of the voice, measured on a stressed а spoken as in its units.
+int MeasurePeriod(Synthesizer& synth, StressPlace stress) {
+  const Carrier probe = CarrierFor(kStressedA, kFirstT, stress);
   Utterance u = synth.Speak(probe.phonemes);
   const auto x = HalveRate(u.samples);
   for (auto& e : u.events) e.sample /= 2;
@@ -35,8 +35,8 @@ int MeasurePeriod(Synthesizer& synth) {
   return EstimatePeriod(x, vowel.begin + quarter, vowel.end - quarter, 11025 / 400, 11025 / 60);
 }
 
-CutUnit CutFromCarrier(Synthesizer& synth, int first, int second, int period) {
-  const Carrier carrier = CarrierFor(first, second);
+CutUnit CutFromCarrier(Synthesizer& synth, int first, int second, int period, StressPlace stress) {
+  const Carrier carrier = CarrierFor(first, second, stress);
   try {
   Utterance u = synth.Speak(carrier.phonemes);
   const auto x = HalveRate(u.samples);
@@ -74,16 +74,16 @@ std::string TableBytes(const std::array<int32_t, kPairCount>& table) {
 
 const std::array<VoiceProfile, 3>& VoiceProfiles() {
   static const std::array<VoiceProfile, 3> profiles{{
-      {'1', {"uk", 50, kRate}, true, false},
-      {'2', {"uk+belinda", 55, kRate}, false, true},
-      {'3', {"uk+klatt", 75, kRate}, false, false},
+      {'1', {"uk", 50, kRate}, true, false, StressPlace::kMidClause},
+      {'2', {"uk+belinda", 55, kRate}, false, true, StressPlace::kMidClause},
+      {'3', {"uk+klatt", 75, kRate}, false, false, StressPlace::kClauseEnd},
   }};
   return profiles;
 }
 
 VoiceFiles BuildVoice(Synthesizer& synth, const VoiceProfile& profile) {
   synth.Select(profile.speaker);
-  const int period = MeasurePeriod(synth);
+  const int period = MeasurePeriod(synth, profile.stress);
 
   const auto pairs = RequiredPairs();
   std::vector<CutUnit> units;
@@ -95,9 +95,9 @@ VoiceFiles BuildVoice(Synthesizer& synth, const VoiceProfile& profile) {
     } else if (profile.vowelPauseIsClosure && IsVowelCode(first) && second == kPauseCode) {
       // Ends in the closure, before the burst that the stop's own unit brings;
       // before a real pause the closure is silence as well.
-      units.push_back(CutFromCarrier(synth, first, kFirstT, period));
+      units.push_back(CutFromCarrier(synth, first, kFirstT, period, profile.stress));
     } else {
-      units.push_back(CutFromCarrier(synth, first, second, period));
+      units.push_back(CutFromCarrier(synth, first, second, period, profile.stress));
     }
   }
   MatchVowelLevels(pairs, units, period);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/phonetic_codes.h"
+#include "tools/voicebuild/carrier.h"
 #include "tools/voicebuild/espeak_synth.h"
 
 namespace zv::voicebuild {
@@ -18,6 +19,10 @@ struct VoiceProfile {
   // The concatenation speaks a vowel before a stop with the voice's (vowel,
   // pause) unit (voice "2"): that unit is the vowel going into т's closure.
   bool vowelPauseIsClosure;
+  // Where the carriers put a pair's stressed vowel. Voice "3" keeps it at the
+  // clause's end: its vowels inside a sentence are louder, which turns the
+  // whole voice down and away from espeak-ng's spectrum.
+  StressPlace stress;
 };
 
 // Гудко, Дзвінко and Співанка.
