@@ -1,7 +1,7 @@
 #include "speechd/module_config.h"
 
 #include "engine/data_folders.h"
-#include "frontend/whole_file.h"
+#include "io/read_file.h"
 
 namespace zv::sd {
 namespace {
