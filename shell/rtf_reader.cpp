@@ -168,7 +168,9 @@ class Reader {
     else if (state_.destination == Destination::ColorTable) ColorTableWord(w, param);
     else if (w == "uc") state_.skipPerUnicode = std::clamp(param, 0, 10);
     else if (w == "u") {
-      Unicode(QChar(static_cast<char16_t>(param < 0 ? param + 65536 : param)));
+      // Control characters are no text, whether given as bytes or as \u.
+      const auto code = static_cast<char16_t>(param < 0 ? param + 65536 : param);
+      if (code >= 0x20 || code == '\t') Unicode(QChar(code));
       skip_ = state_.skipPerUnicode;
     }
     else if (w == "par" || w == "sect" || w == "page" || w == "row" || w == "nestrow") Paragraph();

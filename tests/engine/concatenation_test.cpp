@@ -105,40 +105,38 @@ std::string Picked(std::initializer_list<int> frames, int length, int base) {
   return out;
 }
 
-// A stressed vowel on either side of the pair takes one step more.
+// The unit as stretched or shortened: the silence, then the frames and the
+// periods picked, each segment's tail dropped.
+std::string Rebuilt(size_t silence, std::initializer_list<int> frames, std::initializer_list<int> periods) {
+  return Fill(silence, 128) + Picked(frames, 70, 60) + Picked(periods, 20, 80);
+}
+
+// Speed 5 plays the unit as it is; a stressed vowel on either side of the
+// pair takes one step more.
 TEST_F(ConcatenationTest, VoiceOneStretchesAndShortensFramesPeriodsAndSilences) {
   struct Case {
     int speed;
     int first;
     int second;
-    size_t silence;
-    std::initializer_list<int> frames;
-    std::initializer_list<int> periods;
+    std::string samples;
   };
   const Case cases[] = {
-      {1, kA, kPause, 20, {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6}, {1, 1, 2, 2, 3, 3}},
-      {4, kA, kPause, 12, {1, 2, 3, 4, 4, 5, 6}, {1, 2, 3}},
-      {6, kA, kPause, 9, {1, 2, 3, 4, 5}, {1, 2, 3}},
-      {6, kStressedA, kPause, 8, {1, 2, 3, 4, 6}, {1, 2, 3}},
-      {6, kPause, kStressedA, 8, {1, 2, 3, 4, 6}, {1, 2, 3}},
-      {9, kA, kPause, 7, {1, 2, 4, 5}, {1, 2}},
-      {9, kStressedA, kPause, 5, {1, 3, 5}, {1, 3}},
-      {9, kPause, kStressedA, 5, {1, 3, 5}, {1, 3}},
+      {1, kA, kPause, Rebuilt(20, {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6}, {1, 1, 2, 2, 3, 3})},
+      {4, kA, kPause, Rebuilt(12, {1, 2, 3, 4, 4, 5, 6}, {1, 2, 3})},
+      {5, kA, kPause, Fill(10, 50) + Frames(6, 70, 60) + Fill(20, 99) + Frames(3, 20, 80) + Fill(5, 99)},
+      {6, kA, kPause, Rebuilt(9, {1, 2, 3, 4, 5}, {1, 2, 3})},
+      {6, kStressedA, kPause, Rebuilt(8, {1, 2, 3, 4, 6}, {1, 2, 3})},
+      {6, kPause, kStressedA, Rebuilt(8, {1, 2, 3, 4, 6}, {1, 2, 3})},
+      {9, kA, kPause, Rebuilt(7, {1, 2, 4, 5}, {1, 2})},
+      {9, kStressedA, kPause, Rebuilt(5, {1, 3, 5}, {1, 3})},
+      {9, kPause, kStressedA, Rebuilt(5, {1, 3, 5}, {1, 3})},
   };
   for (const auto& c : cases) {
     TinyVoice tiny;
     tiny.Add(c.first, c.second, RebuildFixture());
-    EXPECT_EQ(Speak(tiny, {c.first, c.second}, '1', c.speed),
-              Fill(c.silence, 128) + Picked(c.frames, 70, 60) + Picked(c.periods, 20, 80))
+    EXPECT_EQ(Speak(tiny, {c.first, c.second}, '1', c.speed), c.samples)
         << "speed " << c.speed << ", codes " << c.first << " " << c.second;
   }
-}
-
-TEST_F(ConcatenationTest, VoiceOneAtSpeedFiveIsTheUnitAfterItsHeader) {
-  TinyVoice tiny;
-  tiny.Add(kA, kPause, RebuildFixture());
-  EXPECT_EQ(Speak(tiny, {kA, kPause}, '1', 5),
-            Fill(10, 50) + Frames(6, 70, 60) + Fill(20, 99) + Frames(3, 20, 80) + Fill(5, 99));
 }
 
 TEST_F(ConcatenationTest, FramesAfterTeAreHalfAsLong) {

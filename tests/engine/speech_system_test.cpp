@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/kill_midway.h"
 #include "tests/support/text.h"
 #include "tests/support/tiny_voice.h"
 
@@ -21,6 +22,22 @@ TEST(SpeechSystem, AnEmptyDataFolderLoadsEmptyAndSpeaksSilence) {
   EXPECT_EQ(dir.Read("out.wav").size(), 44u);
   EXPECT_FALSE(system.ExportRange(test::Cp("мама"), 0, 4, dir.path() / "no such folder" / "out.wav"));
   EXPECT_FALSE(system.exporting());
+}
+
+// A disk that fills up during the first line: the silent line after it is
+// written, but the file is short all the same.
+TEST(SpeechSystem, AnExportFailsWhenAnyLineCouldNotBeWritten) {
+  test::TempDir dir;
+  test::WriteVoice(dir, '1', 40);
+  SpeechSystem system;
+  system.LoadDataFolder(dir.path());
+  {
+    test::FileSizeLimit full(44 + 10);
+    EXPECT_FALSE(system.ExportRange(test::Cp("мама\r\n--"), 0, 8, dir.path() / "short.wav"));
+  }
+  EXPECT_EQ(dir.Read("short.wav").size(), 44u + 10u);
+  EXPECT_TRUE(system.ExportRange(test::Cp("мама\r\n--"), 0, 8, dir.path() / "whole.wav"));
+  EXPECT_GT(dir.Read("whole.wav").size(), 44u + 10u);
 }
 
 TEST(SpeechSystem, LoadsEveryFileOfTheFolderAndCountsThem) {

@@ -7,11 +7,7 @@
 namespace zv {
 namespace {
 
-std::string Decimal(const std::string& codes) {
-  std::string out;
-  for (char c : codes) out += (out.empty() ? "" : " ") + std::to_string(static_cast<unsigned char>(c));
-  return out;
-}
+using test::Decimal;
 
 TEST(Transcribe, LettersRulesAndPauses) {
   struct Case {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/numbers.h"
 #include "tests/support/text.h"
 
 namespace zv {
@@ -23,12 +22,13 @@ TEST(KeyEcho, NamesTheKeysOfTheTableAndTheFunctionKeys) {
 }
 
 TEST(KeyEcho, SaysEfAndTheFunctionKeysNumberInWords) {
-  for (int n = 1; n <= 12; ++n) {
-    EXPECT_EQ(KeyEcho(111 + n), NumbersToWords(Cp("Еф") + std::to_string(n))) << n;
-  }
-  EXPECT_EQ(Utf(KeyEcho(kEchoSwitchKey)), Utf(NumbersToWords(Cp("Еф8"))));
-  EXPECT_NE(Utf(KeyEcho(116)).find("п'ять"), std::string::npos) << Utf(KeyEcho(116));
-  EXPECT_NE(Utf(KeyEcho(123)).find("дванадцять"), std::string::npos) << Utf(KeyEcho(123));
+  const char* const spoken[] = {
+      "Еф один ", "Еф два ", "Еф три ", "Еф чотири ",
+      "Еф п'ять ", "Еф шість ", "Еф сім ", "Еф вісім ",
+      "Еф дев'ять ", "Еф десять ", "Еф одинадцять ", "Еф дванадцять ",
+  };
+  for (int n = 1; n <= 12; ++n) EXPECT_EQ(Utf(KeyEcho(111 + n)), spoken[n - 1]) << "F" << n;
+  EXPECT_EQ(Utf(KeyEcho(kEchoSwitchKey)), spoken[7]) << "the echo switch is F8";
 }
 
 TEST(CharacterEcho, NamesCharactersControlsAndRussianLetters) {
@@ -63,7 +63,7 @@ TEST(LayoutEcho, NamesTheThreeLayoutsOnly) {
 }
 
 TEST(HintEcho, TurnsNumbersIntoWords) {
-  EXPECT_EQ(Utf(HintEcho(Cp("відкрИти"))), Utf(NumbersToWords(Cp("відкрИти"))));
+  EXPECT_EQ(Utf(HintEcho(Cp("відкрИти"))), "відкрИти");
   EXPECT_EQ(Utf(HintEcho("5")), " п'ять ");
   EXPECT_EQ(HintEcho(""), "");
 }

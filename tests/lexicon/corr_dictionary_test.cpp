@@ -232,7 +232,10 @@ TEST(CorrDictionaryTest, FailedSaveLeavesTheOldFilesWhole) {
   }
 }
 
-TEST(CorrDictionaryTest, CorruptTablesNeverLeadOutsideTheHeap) {
+// A corrupt table loads the entries whose offset slots were read; an entry
+// whose record does not lie wholly in the heap reads as absent, is left out
+// of the list, and the search passes it as if it sorted first.
+TEST(CorrDictionaryTest, CorruptTablesLoadTheEntriesThatLieInTheHeap) {
   const auto good = test::CorrFilesFor({{"аа", '0'}, {"бук", '1'}, {"мова", '1'}, {"рука", '2'}, {"яяя", '0'}});
   auto withSlot = [&](size_t slot, int32_t value) {
     auto files = good;
@@ -240,12 +243,6 @@ TEST(CorrDictionaryTest, CorruptTablesNeverLeadOutsideTheHeap) {
     test::AppendInt32(bytes, value);
     files.wif.replace(slot * 4, 4, bytes);
     return files;
-  };
-  struct Case {
-    const char* name;
-    test::CorrFiles files;
-    int count;
-    const char* hidden;  // the entry that must read as absent, if any
   };
   auto shortWlf = good;
   shortWlf.wlf.resize(4);
@@ -255,39 +252,44 @@ TEST(CorrDictionaryTest, CorruptTablesNeverLeadOutsideTheHeap) {
   longLength.wlf[3] = '\xFF';
   auto shortHeap = good;
   shortHeap.skf.resize(shortHeap.skf.size() - 2);  // cuts the record of аа, written last
-  const Case cases[] = {
-      {"count above the slots read", withSlot(0, 40), 5, nullptr},
-      {"count above capacity", withSlot(0, 1'000'000), 5, nullptr},
-      {"negative count", withSlot(0, -3), 0, "мова"},
-      {"negative offset", withSlot(3, -1), 5, "мова"},
-      {"offset past the heap", withSlot(3, 1'000'000), 5, "мова"},
-      {"offset near INT_MAX", withSlot(3, 2'147'483'647), 5, "мова"},
-      {"missing length", shortWlf, 5, "рука"},
-      {"zero length", zeroLength, 5, "мова"},
-      {"length past the heap", longLength, 5, "мова"},
-      {"record cut by the heap's end", shortHeap, 5, nullptr},
+
+  struct Case {
+    const char* name;
+    test::CorrFiles files;
+    int count;
+    const char* list;    // ListText
+    const char* digits;  // CorrLookup of бук, мова, рука
+    AddStatus add;       // adding ко'за
   };
-  const std::pair<const char*, char> words[] = {{"бук", '1'}, {"мова", '1'}, {"рука", '2'}};
+  const std::string all = "аа\r\nбу'к\r\nмо'ва\r\nрука'\r\nяяя\r\n";
+  const std::string withoutMova = "аа\r\nбу'к\r\nрука'\r\nяяя\r\n";
+  const Case cases[] = {
+      {"count above the slots read", withSlot(0, 40), 5, all.c_str(), "112", AddStatus::Inserted},
+      {"count above capacity", withSlot(0, 1'000'000), 5, all.c_str(), "112", AddStatus::Inserted},
+      {"negative count", withSlot(0, -3), 0, "", "888", AddStatus::NoBounds},
+      // мова's record is lost: бук, before it, is hidden by the search too.
+      {"negative offset", withSlot(3, -1), 5, withoutMova.c_str(), "882", AddStatus::Inserted},
+      {"offset past the heap", withSlot(3, 1'000'000), 5, withoutMova.c_str(), "882", AddStatus::Inserted},
+      {"offset near INT_MAX", withSlot(3, 2'147'483'647), 5, withoutMova.c_str(), "882", AddStatus::Inserted},
+      {"zero length", zeroLength, 5, withoutMova.c_str(), "882", AddStatus::Inserted},
+      {"length past the heap", longLength, 5, withoutMova.c_str(), "882", AddStatus::Inserted},
+      // рука and the bound яяя have no length byte.
+      {"missing length", shortWlf, 5, "аа\r\nбу'к\r\nмо'ва\r\n", "118", AddStatus::Inserted},
+      {"record cut by the heap's end", shortHeap, 5, "бу'к\r\nмо'ва\r\nрука'\r\nяяя\r\n", "112",
+       AddStatus::Inserted},
+  };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     CorrDictionary dict;
-    EXPECT_EQ(dict.LoadFromBytes(c.files.skf, c.files.wif, c.files.wlf), c.count) << c.name;
-    // A broken entry may also hide its neighbours from the search, but no
-    // lookup reads a wrong digit or leaves the heap.
-    for (const auto& [word, digit] : words) {
-      const char found = dict.CorrLookup(Cp(word));
-      if (c.hidden && std::string_view(word) == c.hidden) {
-        EXPECT_EQ(found, '8') << c.name << " " << word;
-      } else {
-        EXPECT_TRUE(found == '8' || found == digit) << c.name << " " << word;
-      }
-    }
-    for (const char* word : {"", "а", "ящик", "яяя", "ааа"}) EXPECT_EQ(dict.CorrLookup(Cp(word)), '8') << c.name;
-    const std::string list = dict.ListText();
-    if (c.hidden) {
-      EXPECT_EQ(list.find(Cp(c.hidden)), std::string::npos) << c.name;
-    }
-    dict.AddFromSelection(Cp("ко'за"));
-    dict.CorrLookup(Cp("коза"));
+    EXPECT_EQ(dict.LoadFromBytes(c.files.skf, c.files.wif, c.files.wlf), c.count);
+    EXPECT_EQ(Utf(dict.ListText()), c.list);
+    std::string digits;
+    for (const char* word : {"бук", "мова", "рука"}) digits += dict.CorrLookup(Cp(word));
+    EXPECT_EQ(digits, c.digits);
+    for (const char* word : {"", "а", "ящик", "яяя", "ааа"}) EXPECT_EQ(dict.CorrLookup(Cp(word)), '8') << word;
+    // Adding still works on what was loaded, and finds the new word.
+    EXPECT_EQ(dict.AddFromSelection(Cp("ко'за")), c.add);
+    EXPECT_EQ(dict.CorrLookup(Cp("коза")), c.add == AddStatus::Inserted ? '1' : '8');
   }
 }
 

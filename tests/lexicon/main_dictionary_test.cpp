@@ -21,46 +21,40 @@ std::string SampleBytes() {
   });
 }
 
-TEST(MainDictionaryTest, FindsInnerEntriesWithTheirCodes) {
+TEST(MainDictionaryTest, FindsWholeInnerEntriesOnlyWithTheirCodes) {
   MainDictionary dict;
   ASSERT_EQ(dict.LoadFromBytes(SampleBytes()), 11);
+  EXPECT_EQ(dict.MainEntry(1), Cp("абетка1"));
+  EXPECT_EQ(dict.MainEntry(10), Cp("яма1"));
+  EXPECT_EQ(dict.MainEntry(11), Cp("ящик2"));
   const std::pair<const char*, char> cases[] = {
       {"вода", '2'}, {"мова", '1'}, {"молоко", '3'}, {"рука", 'E'}, {"сила", ':'},
       {"хата", '1'}, {"ніщо", '#'}, {"шапка", 'A'},
+      // The first entry and the last two are never returned.
+      {"абетка", '8'}, {"яма", '8'}, {"ящик", '8'},
+      // Whole words only, without case folding.
+      {"мов", '8'}, {"мовах", '8'}, {"Мова", '8'}, {"МОВА", '8'}, {"", '8'}, {"рук", '8'}, {"руками", '8'},
+      {"ї", '8'}, {"ґава", '8'},
   };
   for (const auto& [word, code] : cases) EXPECT_EQ(dict.MainLookup(Cp(word)), code) << word;
 }
 
-TEST(MainDictionaryTest, FirstAndLastTwoEntriesAreNeverReturned) {
-  MainDictionary dict;
-  dict.LoadFromBytes(SampleBytes());
-  EXPECT_EQ(dict.MainEntry(1), Cp("абетка1"));
-  EXPECT_EQ(dict.MainEntry(10), Cp("яма1"));
-  EXPECT_EQ(dict.MainEntry(11), Cp("ящик2"));
-  for (const char* word : {"абетка", "яма", "ящик"}) EXPECT_EQ(dict.MainLookup(Cp(word)), '8') << word;
-}
-
-TEST(MainDictionaryTest, MatchesWholeWordsOnlyWithoutCaseFolding) {
-  MainDictionary dict;
-  dict.LoadFromBytes(SampleBytes());
-  for (const char* word : {"мов", "мовах", "Мова", "МОВА", "", "рук", "руками", "ї", "ґава"}) {
-    EXPECT_EQ(dict.MainLookup(Cp(word)), '8') << word;
-  }
-}
-
+// Two-letter stems with "р" after them, each with its own code.
 TEST(MainDictionaryTest, EveryInnerEntryOfALargerDictionaryIsFound) {
+  const std::string codes = "1234E:A#";
   std::vector<test::DictWord> words;
   for (char a : Cp("абвгдежзиклмнопрстуфхцчшщюя")) {
-    for (char b : Cp("аеиоуі")) words.push_back({test::Utf(std::string{a, b}) + "р", '2'});
+    for (char b : Cp("аеиоуі")) words.push_back({test::Utf(std::string{a, b}) + "р", codes[words.size() % codes.size()]});
   }
   MainDictionary dict;
   const int count = dict.LoadFromBytes(test::DictBytes(words));
   ASSERT_EQ(count, static_cast<int>(words.size()));
-  for (int k = 2; k <= count - 2; ++k) {
-    std::string entry = dict.MainEntry(k);
-    const char code = entry.back();
-    entry.pop_back();
-    EXPECT_EQ(dict.MainLookup(entry), code) << k;
+  // The words were made in cp1251 order but for "і" (0xB3), which sorts before "а".
+  std::vector<test::DictWord> sorted = words;
+  std::ranges::sort(sorted, {}, [](const test::DictWord& w) { return Cp(w.utf8); });
+  for (size_t k = 0; k < sorted.size(); ++k) {
+    const bool inner = k >= 1 && k + 2 < sorted.size();
+    EXPECT_EQ(dict.MainLookup(Cp(sorted[k].utf8)), inner ? sorted[k].code : '8') << sorted[k].utf8;
   }
 }
 

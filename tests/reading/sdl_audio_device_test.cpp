@@ -76,9 +76,17 @@ TEST_F(DiskAudioTest, ADeviceThatCannotBeOpenedLeavesTheProgramSilent) {
   EXPECT_FALSE(device.Open());
   EXPECT_FALSE(device.openError().empty());
   EXPECT_EQ(device.PlayBlock(Bytes(Samples(100))), End::NoDevice);
+  // The commands keep their state without a device; a line still returns at once.
   device.Pause();
+  EXPECT_TRUE(device.paused());
+  EXPECT_TRUE(device.pausedOnce());
+  EXPECT_EQ(device.PlayBlock(Bytes(Samples(100))), End::NoDevice);
   device.Restart();
+  EXPECT_FALSE(device.paused());
+  EXPECT_TRUE(device.pausedOnce());
   device.Reset();
+  EXPECT_FALSE(device.WaitUntilHolding(0s)) << "no line is held";
+  EXPECT_EQ(device.PlayBlock(Bytes(Samples(100))), End::NoDevice);
 }
 
 std::string Quote(const std::string& s) {

@@ -1,7 +1,7 @@
 // Thousands of random commands against the reading: "Читай", "Пауза", "Стоп",
 // voice and speed changes and echo requests, with a device whose clock runs
 // on a thread of its own. Nothing may hang or crash, and after every command
-// the worker's state is one the table of states allows.
+// the worker is in the state the table of states gives.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -42,20 +42,30 @@ class ClockedDevice : public BlockAudioDevice {
 
 enum class Command { Read, Pause, Stop, Voice, Speed, Echo };
 
-// The states the table allows after the command from the state seen before
-// it; a reading may also end by itself at any time, but only while reading.
+// The state the table gives after the command from the state seen before it.
+S Expected(S before, Command command) {
+  switch (command) {
+    case Command::Read: return S::Reading;
+    case Command::Pause: return before == S::Reading ? S::Paused : before;
+    case Command::Stop: return S::Ended;
+    default: return before;
+  }
+}
+
+// A reading paused after its last line ends as soon as it is let go on.
 bool Allowed(S before, Command command, S after) {
-  auto to = [&](S from) {
-    switch (command) {
-      case Command::Read: return S::Reading;
-      case Command::Pause: return from == S::Reading ? S::Paused : from;
-      case Command::Stop: return S::Ended;
-      default: return from;
-    }
-  };
-  if (after == to(before)) return true;
-  if (before == S::Reading && after == to(S::Ended)) return true;
-  return to(before) == S::Reading && after == S::Ended;
+  if (command == Command::Read && before == S::Paused && after == S::Ended) return true;
+  return after == Expected(before, command);
+}
+
+// A reading ends by itself only after the window has carried out its last
+// change; with the window's tasks queued, that is only when the test runs
+// them. Here the worker goes on until it waits for the window, or ends, so
+// that only the next command can change its state.
+void LetTheWorkerSettle(ReadingCommands& reading, test::FakeView& view) {
+  for (int i = 0; i < 5000 && reading.state() == S::Reading; ++i) {
+    if (view.WaitForTask(1ms)) return;
+  }
 }
 
 const char* const kTexts[] = {
@@ -131,6 +141,7 @@ TEST(WorkerStress, RandomCommandsKeepTheTableAndNeverHang) {
           << static_cast<int>(after);
       view.RunQueued();
       if (random() % 4 == 0) std::this_thread::sleep_for(std::chrono::microseconds(random() % 2000));
+      LetTheWorkerSettle(reading, view);
     }
     // A worker that never started has no thread to wait for.
     const bool started = reading.state() != S::Ready;

@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <map>
 
-#include "engine/transcribe.h"
 #include "frontend/echo_texts.h"
-#include "frontend/numbers.h"
 #include "shell/keyboard_layout.h"
 #include "tests/shell/window_fixture.h"
 #include "tests/support/tiny_voice.h"
@@ -18,9 +17,45 @@ namespace {
 using test::Cp;
 using Heard = std::vector<std::string>;
 
-// What the echo says for a spoken text with its stresses.
-std::string Said(std::string_view utf8) { return Transcribe(Cp(utf8)); }
-std::string SaidKey(std::string_view utf8) { return Transcribe(NumbersToWords(Cp(utf8))); }
+// The codes the echo says for each name, numbers already in words.
+const std::map<std::string, std::string> kSaid = {
+    {"1", "250 238 228 232 237 250"},  // один
+    {"2", "250 228 250 226 224 250"},  // два
+    {"5", "250 239 250 233 224 222 250"},  // п'ять
+    {"Є", "250 233 211 250"},
+    {"І", "250 213 250"},
+    {"А", "250 210 250"},
+    {"Ентер", "250 211 237 250 242 229 240 250"},
+    {"Еф12", "250 211 244 250 228 250 226 224 237 224 228 250 223 224 222 250"},  // Еф дванадцять
+    {"Еф2", "250 211 244 250 228 250 226 224 250"},  // Еф два
+    {"Еф5", "250 211 244 250 239 250 233 224 222 250"},  // Еф п'ять
+    {"Еф8", "250 211 244 250 226 249 221 249 236 250"},  // Еф вісім
+    {"И", "250 212 250"},
+    {"Укр", "250 215 234 250 240 250"},
+    {"а", "250 224 250"},
+    {"вИділити кОльором", "250 226 212 216 249 235 232 242 232 234 214 218 238 240 238 236 250"},
+    {"внИз", "250 226 250 237 212 231 250"},
+    {"відкрИти", "250 226 249 228 250 234 250 240 212 242 232 250"},
+    {"гОлос", "250 227 214 235 238 241 250"},
+    {"гОум", "250 227 214 243 236 250"},
+    {"делІт", "250 228 229 218 213 242 250"},
+    {"е", "250 229 250"},
+    {"забІй", "250 231 224 225 213 233 250"},
+    {"кАпс лОк", "250 234 210 239 250 241 250 235 214 234 250"},
+    {"кОнтрол", "250 234 214 237 250 242 250 240 238 235 250"},
+    {"лАт", "250 235 210 242 250"},
+    {"одИн", "250 238 228 212 237 250"},
+    {"пЕйдж дАун", "250 239 211 233 250 228 250 230 250 228 210 243 237 250"},
+    {"прОб", "250 239 250 240 214 225 250"},
+    {"рОс", "250 240 214 241 250"},
+    {"спЕц", "250 241 250 239 211 246 250"},
+    {"тАб", "250 242 210 225 250"},
+    {"швИдкість", "250 248 250 226 212 228 250 234 249 241 250 222 250"},
+    {"є", "250 233 229 250"},
+    {"і", "250 249 250"},
+    {"іскЕйп", "250 249 241 250 234 211 233 250 239 250"},
+};
+std::string Said(const std::string& name) { return kSaid.at(name); }
 
 class EchoTest : public test::WindowTest {
  protected:
@@ -48,7 +83,12 @@ class EchoTest : public test::WindowTest {
     ASSERT_TRUE(speech.echo());
     heard.clear();
   }
-  Heard Take() { return std::exchange(heard, {}); }
+  // What was said since the last look, in decimal codes.
+  Heard Take() {
+    Heard said;
+    for (const std::string& codes : std::exchange(heard, {})) said.push_back(test::Decimal(codes));
+    return said;
+  }
   void Caret(const QString& text, int position) {
     Part<QTextEdit>(form, "RE1")->setPlainText(text);
     QTextCursor cursor = Part<QTextEdit>(form, "RE1")->textCursor();
@@ -71,7 +111,7 @@ TEST_F(EchoTest, F8SwitchesTheEchoOnAloudAndOffSilently) {
 
   Key(Qt::Key_F8);
   EXPECT_TRUE(speech.echo());
-  EXPECT_EQ(Take(), Heard{SaidKey("Еф8")});
+  EXPECT_EQ(Take(), Heard{Said("Еф8")});
   Key(Qt::Key_F8);
   EXPECT_FALSE(speech.echo());
   Key(Qt::Key_F5);
@@ -82,7 +122,7 @@ TEST_F(EchoTest, NamesTheKeysOfTheKeyDownEcho) {
   StartRecording();
   EchoOn();
   const std::pair<Qt::Key, std::string> cases[] = {
-      {Qt::Key_F5, SaidKey("Еф5")},      {Qt::Key_F12, SaidKey("Еф12")},  {Qt::Key_F2, SaidKey("Еф2")},
+      {Qt::Key_F5, Said("Еф5")},      {Qt::Key_F12, Said("Еф12")},  {Qt::Key_F2, Said("Еф2")},
       {Qt::Key_Control, Said("кОнтрол")}, {Qt::Key_Down, Said("внИз")},    {Qt::Key_Home, Said("гОум")},
       {Qt::Key_PageDown, Said("пЕйдж дАун")}, {Qt::Key_Delete, Said("делІт")}, {Qt::Key_CapsLock, Said("кАпс лОк")},
   };
@@ -165,7 +205,7 @@ TEST_F(EchoTest, SpeaksTheHintOfEveryItemTheMenuSelectionReaches) {
   Part<QAction>(form, "fp5")->hover();
   Part<QAction>(form, "DocTxt1m")->hover();
   Part<QMenu>(form, "glm")->menuAction()->hover();
-  EXPECT_EQ(Take(), (Heard{SaidKey("відкрИти"), SaidKey("5"), SaidKey("гОлос")}));
+  EXPECT_EQ(Take(), (Heard{Said("відкрИти"), Said("5"), Said("гОлос")}));
 }
 
 TEST_F(EchoTest, KeyboardNavigationOfTheMenuSpeaksEachHint) {
@@ -181,11 +221,11 @@ TEST_F(EchoTest, KeyboardNavigationOfTheMenuSpeaksEachHint) {
   Part<QMenu>(form, "spez")->close();
   const Heard said = Take();
   const auto contains = [&](const std::string& codes) { return std::ranges::find(said, codes) != said.end(); };
-  EXPECT_TRUE(contains(SaidKey("швИдкість")));
-  EXPECT_TRUE(contains(SaidKey("1")));
-  EXPECT_TRUE(contains(SaidKey("2")));
-  EXPECT_TRUE(contains(SaidKey("спЕц")));
-  EXPECT_TRUE(contains(SaidKey("вИділити кОльором")));
+  EXPECT_TRUE(contains(Said("швИдкість")));
+  EXPECT_TRUE(contains(Said("1")));
+  EXPECT_TRUE(contains(Said("2")));
+  EXPECT_TRUE(contains(Said("спЕц")));
+  EXPECT_TRUE(contains(Said("вИділити кОльором")));
 }
 
 TEST_F(EchoTest, EscPutsBackTheTextThatAReadingTook) {

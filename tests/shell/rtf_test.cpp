@@ -4,6 +4,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <algorithm>
 #include <random>
 
 #include "shell/rtf_reader.h"
@@ -205,7 +206,10 @@ TEST(RtfReader, MalformedInputLoadsWhatItCan) {
   EXPECT_EQ(deep.toPlainText(), "deep");
 }
 
-TEST(RtfReader, RandomBytesNeverCrash) {
+// Random bytes after the RTF mark: the reader returns, and what it loads is
+// text the editor can hold, no longer than the bytes it came from, whatever
+// the document held before.
+TEST(RtfReader, RandomBytesLoadWellFormedText) {
   std::mt19937 random(1251);
   const std::string alphabet = "{}\\'*abcdefuplrt0123456789- ;\r\n\xcf\xff";
   for (int i = 0; i < 3000; ++i) {
@@ -214,8 +218,20 @@ TEST(RtfReader, RandomBytesNeverCrash) {
     for (int k = 0; k < length; ++k) {
       rtf += random() % 8 == 0 ? static_cast<char>(random() % 256) : alphabet[random() % alphabet.size()];
     }
+    SCOPED_TRACE(::testing::PrintToString(rtf));
     QTextDocument doc;
     ReadRtf(rtf, doc);
+    const QString text = doc.toPlainText();
+    EXPECT_LE(text.size(), static_cast<qsizetype>(rtf.size()) - 6) << "each character comes from a byte after {\\rtf1";
+    EXPECT_TRUE(std::ranges::all_of(text, [](QChar c) { return c >= QChar(0x20) || c == '\t' || c == '\n'; }))
+        << "no control characters reach the editor";
+
+    QTextDocument used;
+    used.setPlainText("old\nlines");
+    ReadRtf(rtf, used);
+    EXPECT_EQ(Describe(used), Describe(doc)) << "the old content is replaced whole";
+
+    if (HasFailure()) break;
   }
 }
 

@@ -67,32 +67,40 @@ TEST_F(StartupTest, OpenInAnotherFolderThenCloseWritesTheRecordInTheDataFolder) 
   EXPECT_EQ(Part<QAction>(form, "lastopm")->text(), "");  // the item keeps its start-up caption
 }
 
-TEST_F(StartupTest, CloseAsksToSaveAChangedCorrectionDictionary) {
-  const auto bounds = test::CorrFilesFor({{"аа", '1'}, {"яяя", '1'}});
-  for (const bool answer : {false, true}) {
-    WriteCorr(bounds);
+// Closing asks about the correction dictionary only when it was changed,
+// and writes it only on Yes.
+TEST_F(StartupTest, CloseAsksToSaveTheCorrectionDictionaryOnlyWhenChanged) {
+  const QStringList asked = {"Зберегти зміни в СловКор?"};
+  const struct {
+    bool change;
+    bool answer;
+    QStringList questions;
+    int entriesAfter;
+  } cases[] = {
+      {false, true, {}, 2},
+      {true, false, asked, 2},
+      {true, true, asked, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "change " << c.change << ", answer " << c.answer);
+    WriteCorr(test::CorrFilesFor({{"аа", '1'}, {"яяя", '1'}}));
     SpeechSystem fresh;
     TForm1 window(fresh);
     auto fake = std::make_unique<test::FakeDialogs>();
-    auto* asked = fake.get();
-    asked->answer = answer;
+    auto* questioner = fake.get();
+    questioner->answer = c.answer;
     window.setDialogs(std::move(fake));
     window.setAudioDevice(std::make_unique<test::InstantDevice>());
     window.FormActivate();
-    ASSERT_EQ(fresh.corrDictionary().AddFromSelection(Cp("мо'ва")), AddStatus::Inserted);
+    if (c.change) {
+      ASSERT_EQ(fresh.corrDictionary().AddFromSelection(Cp("мо'ва")), AddStatus::Inserted);
+    }
     window.close();
-    EXPECT_EQ(asked->questions, QStringList{"Зберегти зміни в СловКор?"});
+    EXPECT_EQ(questioner->questions, c.questions);
     CorrDictionary reloaded;
-    EXPECT_EQ(reloaded.LoadCorrDictionary(data.path()), answer ? 3 : 2) << answer;
+    EXPECT_EQ(reloaded.LoadCorrDictionary(data.path()), c.entriesAfter);
+    EXPECT_EQ(data.Read("lof"), "\r\n");
   }
-}
-
-TEST_F(StartupTest, CloseWithAnUnchangedDictionaryAsksNothing) {
-  WriteCorr(test::CorrFilesFor({{"аа", '1'}, {"яяя", '1'}}));
-  Start();
-  form->close();
-  EXPECT_TRUE(dialogs->questions.isEmpty());
-  EXPECT_EQ(data.Read("lof"), "\r\n");
 }
 
 }  // namespace

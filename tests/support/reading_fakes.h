@@ -109,6 +109,11 @@ class FakeView : public ReadingView {
     task();
     return true;
   }
+  // Waits at most the limit for a task to be queued, without running it.
+  bool WaitForTask(std::chrono::milliseconds limit) {
+    std::unique_lock lock(queueMutex_);
+    return posted_.wait_for(lock, limit, [&] { return !queue_.empty(); });
+  }
   // Runs the tasks queued so far.
   void RunQueued() {
     while (RunOne(std::chrono::milliseconds(0))) {

@@ -15,6 +15,13 @@ namespace zv::test {
 inline std::string Cp(std::string_view utf8) { return Utf8ToCp1251(utf8); }
 inline std::string Utf(std::string_view cp1251) { return Cp1251ToUtf8(cp1251); }
 
+// Phonetic codes in decimal, separated by spaces, as --trace prints them.
+inline std::string Decimal(std::string_view codes) {
+  std::string out;
+  for (char c : codes) out += (out.empty() ? "" : " ") + std::to_string(static_cast<unsigned char>(c));
+  return out;
+}
+
 // A fresh folder below the system's temporary folder, removed at the end.
 class TempDir {
  public:
