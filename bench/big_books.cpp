@@ -97,13 +97,6 @@ double RoadMsPerLine(SpeechSystem& speech) {
 }
 
 void BM_BigBook(benchmark::State& state) {
-  static std::unique_ptr<QApplication> app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "zvuchaika";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QApplication>(argc, argv);
-  }();
   test::TempDir data;
   bench::WriteQuickVoice(data);
   const std::string bookText = Book(static_cast<size_t>(state.range(0)) * 1000);
@@ -166,3 +159,15 @@ BENCHMARK(BM_BigBook)->Arg(100)->Arg(3000)->Arg(30000)->Iterations(1)->UseManual
 
 }  // namespace
 }  // namespace zv
+
+// The application goes before the process's own end: Qt's input devices
+// cannot outlive it.
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
