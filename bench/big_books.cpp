@@ -1,7 +1,8 @@
 // Big books in the window, offscreen: a text of 0.1, 3 or 30 MB opened
 // through "Текст → Відкрити", F9 from the middle of the text to the first
 // sample handed to the device, the gap the window adds between two lines
-// (the road's own time taken out), and the process's peak memory.
+// (the road's own time taken out), and the process's peak memory once the
+// text is open and at the end.
 //
 // One run per size (the peak is the process's own): open_ms is the open
 // command, laid_out_ms until the editor has laid out the whole text (the
@@ -120,12 +121,14 @@ void BM_BigBook(benchmark::State& state) {
   ResetPeakMemory();
   const long baseKb = StatusKb("VmRSS:");
   double openMs = 0, laidOutMs = 0, firstSampleMs = 0, gapMs = 0;
+  long openPeakKb = 0;
   for (auto _ : state) {
     const auto opening = Clock::now();
     form->findChild<QAction*>("openm")->trigger();
     openMs = Ms(Clock::now() - opening);
     PumpUntil([&] { return document.lastBlock().layout()->lineCount() > 0; });
     laidOutMs = Ms(Clock::now() - opening);
+    openPeakKb = StatusKb("VmHWM:");
 
     QTextCursor caret(document.findBlockByNumber(document.blockCount() / 2));
     editor->setTextCursor(caret);
@@ -152,6 +155,7 @@ void BM_BigBook(benchmark::State& state) {
   state.counters["road_ms"] = roadMs;
   state.counters["line_overhead_ms"] = gapMs - roadMs;
   state.counters["peak_rss_mb"] = static_cast<double>(peakKb) / 1024;
+  state.counters["open_peak_rss_mb"] = static_cast<double>(openPeakKb) / 1024;
   state.counters["rss_growth_per_text"] =
       static_cast<double>(peakKb - baseKb) * 1024 / static_cast<double>(bookText.size());
 }
