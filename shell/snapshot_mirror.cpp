@@ -6,13 +6,11 @@
 namespace zv {
 namespace {
 
-// A paragraph as the editor's plain text shows it.
+// A paragraph as the reading sees it: a line break inside it is a break; a
+// no-break space stays one (cp1251 has it).
 QString PlainText(const QTextBlock& block) {
   QString plain = block.text();
-  for (QChar& c : plain) {
-    if (c == QChar::LineSeparator) c = QLatin1Char('\n');
-    if (c == QChar::Nbsp) c = QLatin1Char(' ');
-  }
+  plain.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
   return plain;
 }
 
@@ -35,9 +33,9 @@ const SnapshotIndex& SnapshotMirror::index() {
 }
 
 void SnapshotMirror::Rebuild() {
-  Snapshot snapshot = TakeSnapshot(document_.toPlainText());
-  text_ = std::move(snapshot.text);
-  index_ = std::move(snapshot.index);
+  text_.clear();
+  index_ = SnapshotIndex();
+  Convert(document_.firstBlock(), document_.lastBlock(), 0);
 }
 
 // A character's snapshot depends on its neighbours only within its line, so
@@ -57,8 +55,16 @@ void SnapshotMirror::Changed(int from, int added) {
     Rebuild();
     return;
   }
+  Convert(first, last, oldEnd);
+}
+
+// The paragraphs from first to last take the place of the text from the
+// first's start to oldEnd (both counted before the change).
+void SnapshotMirror::Convert(const QTextBlock& first, const QTextBlock& last, int oldEnd) {
+  const int start = first.position();
   const CountMark begin{start, index_.SnapshotPosition(start)};
   const CountMark oldEndMark{oldEnd, index_.SnapshotPosition(oldEnd)};
+  const int newEnd = last.position() + last.length() - 1;
   Cp1251Writer out(static_cast<size_t>(newEnd - start + last.blockNumber() - first.blockNumber()));
   std::vector<CountMark> marks;
   CountMark end = begin;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <cstdint>
 #include <string>
@@ -27,6 +28,7 @@ class SnapshotMirror {
   void Changed(int from, int added);
   // Made again from the whole text: at the start, and when a change went unseen.
   void Rebuild();
+  void Convert(const QTextBlock& first, const QTextBlock& last, int oldEnd);
   int PlainLength() const { return document_.characterCount() - 1; }
 
   QTextDocument& document_;

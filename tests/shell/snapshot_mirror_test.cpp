@@ -1,5 +1,5 @@
 // The mirror follows every kind of change to the editor's document and stays
-// what a fresh snapshot of its plain text would be, positions included.
+// what a fresh snapshot of its whole text would be, positions included.
 #include "shell/snapshot_mirror.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +23,20 @@ void Select(QTextCursor& cursor, int from, int to) {
   cursor.setPosition(to, QTextCursor::KeepAnchor);
 }
 
+// The document's text with every paragraph, frame and line break as "\n";
+// unlike toPlainText(), no-break spaces stay.
+QString WholeText(const QTextDocument& document) {
+  QString text = document.toRawText();
+  for (QChar& c : text) {
+    if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1)) {
+      c = QLatin1Char('\n');
+    }
+  }
+  return text;
+}
+
 void ExpectSameAsFresh(SnapshotMirror& mirror, const QTextDocument& document, const char* step) {
-  const Snapshot fresh = TakeSnapshot(document.toPlainText());
+  const Snapshot fresh = TakeSnapshot(WholeText(document));
   ASSERT_EQ(mirror.text(), fresh.text) << step;
   for (int p = 0; p <= fresh.index.size(); ++p) {
     EXPECT_EQ(mirror.index().SnapshotPosition(p), fresh.index.SnapshotPosition(p)) << step << " at " << p;
