@@ -6,69 +6,22 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <optional>
 #include <thread>
 
+#include "bench/play_stamps.h"
 #include "engine/line_cutter.h"
 #include "engine/reading_commands.h"
 #include "frontend/cp1251_literal.h"
 #include "tests/support/text.h"
-#include "tests/support/tiny_voice.h"
 
 namespace zv {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 
 const std::string kLine(
     "Учора ввечері ми довго гуляли набережною, розмовляли про книжки, "
     "а потім повернулися додому через старий парк."_cp);
-
-// Voice "1" with every pair one unit of about 0.1 s: silence, frames and periods.
-void WriteVoice(const test::TempDir& dir) {
-  const std::string unit = test::Voice1Unit({{1, std::string(200, '\x80'), {}},
-                                             {2, test::Frames(6, 70, 60), {}},
-                                             {3, test::Frames(10, 50, 90), std::string(10, '\x32')}});
-  test::TinyVoice voice;
-  voice.Add(kFirstCode, kFirstCode, unit);
-  for (int a = kFirstCode; a <= kLastCode; ++a)
-    for (int b = kFirstCode; b <= kLastCode; ++b) voice.SetEntry(a, b, 0, static_cast<int32_t>(unit.size()));
-  dir.Write("snf1/sd2f", voice.sd2f());
-  dir.Write("snf1/ip2f", voice.ip2f());
-  dir.Write("snf1/lp2f", voice.lp2f());
-}
-
-// Plays every line at once; notes when the first one came.
-class NullDevice : public AudioDevice {
- public:
-  bool Open() override { return true; }
-  void Play(std::span<const uint8_t>, std::stop_token) override {
-    std::lock_guard lock(mutex_);
-    if (!firstPlay_) {
-      firstPlay_ = Clock::now();
-      played_.notify_all();
-    }
-  }
-  void Restart() override {}
-  void Reset() override {}
-  bool paused() const override { return false; }
-
-  Clock::time_point WaitForFirstPlay() {
-    std::unique_lock lock(mutex_);
-    played_.wait(lock, [&] { return firstPlay_.has_value(); });
-    const auto at = *firstPlay_;
-    firstPlay_.reset();
-    return at;
-  }
-
- protected:
-  void HoldOutput() override {}
-
- private:
-  std::mutex mutex_;
-  std::condition_variable played_;
-  std::optional<Clock::time_point> firstPlay_;
-};
 
 // A window that changes nothing, with a UI thread of its own that runs the
 // worker's posted tasks as the real one would.
@@ -114,13 +67,13 @@ class BenchView : public ReadingView {
 
 struct Program {
   Program() {
-    WriteVoice(dir);
+    bench::WriteQuickVoice(dir);
     system.LoadDataFolder(dir.path());
     system.SetDevice(&device);
   }
   test::TempDir dir;
   SpeechSystem system;
-  NullDevice device;
+  bench::StampDevice device;
   BenchView view;
 };
 
@@ -132,6 +85,7 @@ void BM_ReadToFirstPlay(benchmark::State& state) {
     const auto start = Clock::now();
     commands.Read();
     const auto firstPlay = program.device.WaitForFirstPlay();
+    program.device.Clear();
     state.SetIterationTime(std::chrono::duration<double>(firstPlay - start).count());
     commands.WaitUntilDone(std::chrono::seconds(10));
   }
@@ -154,6 +108,7 @@ void BM_ReadingPerLine(benchmark::State& state) {
   for (auto _ : state) {
     commands.Read();
     commands.WaitUntilDone(std::chrono::seconds(60));
+    program.device.Clear();
   }
   state.SetItemsProcessed(state.iterations() * kLines);
 }

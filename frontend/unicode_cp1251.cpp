@@ -95,12 +95,33 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
+void Cp1251Writer::Put(char32_t cp) {
+  const int b = FromUnicode(cp);
+  const char mapped = b >= 0 ? static_cast<char>(b) : ' ';
+  if (pendingApostrophe_) {
+    out_.back() = IsCp1251Letter(mapped) ? '\'' : (out_.back() == '\'' ? ' ' : out_.back());
+    pendingApostrophe_ = false;
+  }
+  if (cp == 0x0301) {
+    out_ += !out_.empty() && InVowelSet(out_.back()) ? '\\' : ' ';
+  } else if ((cp == 0x02BC || cp == 0x2019) && !out_.empty() && IsCp1251Letter(out_.back())) {
+    // Provisionally "'" for U+02BC, 0x92 for U+2019; settled by the next character.
+    out_ += cp == 0x2019 ? '\x92' : '\'';
+    pendingApostrophe_ = true;
+  } else {
+    out_ += mapped;
+  }
+}
+
+std::string Cp1251Writer::Finish() {
+  if (pendingApostrophe_) out_.back() = out_.back() == '\'' ? ' ' : out_.back();
+  pendingApostrophe_ = false;
+  return std::move(out_);
+}
+
 std::string Utf8ToCp1251(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
+  Cp1251Writer out(utf8.size());
   char32_t cp = 0;
-  // Apostrophes wait for the next character to know whether it is a letter.
-  bool pendingApostrophe = false;
   for (size_t pos = 0; pos < utf8.size();) {
     size_t len = DecodeOne(utf8, pos, cp);
     if (len == 0) {
@@ -108,24 +129,9 @@ std::string Utf8ToCp1251(std::string_view utf8) {
       len = 1;
     }
     pos += len;
-    const int b = FromUnicode(cp);
-    const char mapped = b >= 0 ? static_cast<char>(b) : ' ';
-    if (pendingApostrophe) {
-      out.back() = IsCp1251Letter(mapped) ? '\'' : (out.back() == '\'' ? ' ' : out.back());
-      pendingApostrophe = false;
-    }
-    if (cp == 0x0301) {
-      out += !out.empty() && InVowelSet(out.back()) ? '\\' : ' ';
-    } else if ((cp == 0x02BC || cp == 0x2019) && !out.empty() && IsCp1251Letter(out.back())) {
-      // Provisionally "'" for U+02BC, 0x92 for U+2019; settled by the next character.
-      out += cp == 0x2019 ? '\x92' : '\'';
-      pendingApostrophe = true;
-    } else {
-      out += mapped;
-    }
+    out.Put(cp);
   }
-  if (pendingApostrophe) out.back() = out.back() == '\'' ? ' ' : out.back();
-  return out;
+  return out.Finish();
 }
 
 std::string Cp1251ToUtf8(std::string_view text) {

@@ -14,6 +14,19 @@ bool IsValidUtf8(std::string_view bytes);
 // outside cp1251 becomes a space.
 std::string Utf8ToCp1251(std::string_view utf8);
 
+// The same conversion, a character at a time, for text that is not UTF-8.
+class Cp1251Writer {
+ public:
+  explicit Cp1251Writer(size_t expectedSize = 0) { out_.reserve(expectedSize); }
+  void Put(char32_t character);
+  std::string Finish();
+
+ private:
+  std::string out_;
+  // Apostrophes wait for the next character to know whether it is a letter.
+  bool pendingApostrophe_ = false;
+};
+
 std::string Cp1251ToUtf8(std::string_view text);
 
 // Text from a user's file or standard input: UTF-8 when valid, else cp1251.

@@ -8,9 +8,12 @@
 namespace zv {
 
 std::vector<DisplayedLine> LayOutLines(QTextDocument& document) {
+  // The editor lays a text out from its start: laying out the last block
+  // lays out every block (asking block by block costs several times the walk).
+  document.documentLayout()->blockBoundingRect(document.lastBlock());
   std::vector<DisplayedLine> lines;
+  lines.reserve(static_cast<size_t>(document.blockCount()));
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    document.documentLayout()->blockBoundingRect(block);  // lays the block out
     const QTextLayout* layout = block.layout();
     if (!layout || layout->lineCount() == 0) {
       lines.push_back({block.position(), block.length() - 1});
@@ -33,6 +36,15 @@ int LineOfPosition(const std::vector<DisplayedLine>& lines, int position) {
   const auto after = std::upper_bound(lines.begin(), lines.end(), position,
                                       [](int p, const DisplayedLine& line) { return p < line.start; });
   return std::max(1, static_cast<int>(after - lines.begin()));
+}
+
+const std::vector<DisplayedLine>& DisplayedLinesCache::Lines(QTextDocument& document, uint64_t changes) {
+  const Key key{changes, document.pageSize().width(), document.defaultFont()};
+  if (key_ != key) {
+    lines_ = LayOutLines(document);
+    key_ = key;
+  }
+  return lines_;
 }
 
 }  // namespace zv

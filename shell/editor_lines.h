@@ -2,7 +2,10 @@
 // edge is several lines.
 #pragma once
 
+#include <QFont>
 #include <QTextDocument>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zv {
@@ -20,5 +23,24 @@ int CountedLines(const std::vector<DisplayedLine>& lines);
 
 // The line, counted from 1, that holds the document position.
 int LineOfPosition(const std::vector<DisplayedLine>& lines, int position);
+
+// The lines laid out once and kept while the text, its formats, the
+// editor's width and its font stay as they were: reading a line then costs
+// no walk over the whole text.
+class DisplayedLinesCache {
+ public:
+  // The caller counts the document's changes (its contentsChange signal).
+  const std::vector<DisplayedLine>& Lines(QTextDocument& document, uint64_t changes);
+
+ private:
+  struct Key {
+    uint64_t changes;
+    qreal width;
+    QFont font;
+    bool operator==(const Key&) const = default;
+  };
+  std::optional<Key> key_;
+  std::vector<DisplayedLine> lines_;
+};
 
 }  // namespace zv

@@ -26,11 +26,7 @@ QString EditorPlainText(const QTextEdit& editor) {
   return text;
 }
 
-std::string SnapshotOf(const QString& plain) {
-  QString crlf = plain;
-  crlf.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-  return Utf8ToCp1251(crlf.toStdString());
-}
+std::string SnapshotOf(const QString& plain) { return TakeSnapshot(plain).text; }
 
 QString TextOfSnapshot(std::string_view snapshot) {
   QString text = QString::fromStdString(Cp1251ToUtf8(snapshot));
@@ -38,27 +34,76 @@ QString TextOfSnapshot(std::string_view snapshot) {
   return text;
 }
 
-size_t SnapshotPosition(const QString& plain, int editorPosition) {
-  const int end = std::min<int>(std::max(editorPosition, 0), static_cast<int>(plain.size()));
-  size_t position = 0;
-  for (int i = 0; i < end; ++i) {
+// Character for character as the UTF-8 road would go; a lone surrogate is
+// "?" there too.
+CountMark AppendSnapshot(QStringView plain, CountMark at, Cp1251Writer& out, std::vector<CountMark>& marks) {
+  const qsizetype n = plain.size();
+  for (qsizetype i = 0; i < n; ++i) {
     const QChar c = plain[i];
-    if (c.isLowSurrogate() && i > 0 && plain[i - 1].isHighSurrogate()) continue;
-    position += c == QLatin1Char('\n') ? 2 : 1;
+    if (c == QLatin1Char('\n')) {
+      out.Put(U'\r');
+      out.Put(U'\n');
+      at = {at.editor + 1, at.snapshot + 2};
+      marks.push_back(at);
+    } else if (c.isHighSurrogate() && i + 1 < n && plain[i + 1].isLowSurrogate()) {
+      out.Put(QChar::surrogateToUcs4(c, plain[++i]));
+      at = {at.editor + 2, at.snapshot + 1};
+      marks.push_back(at);
+    } else {
+      out.Put(c.isSurrogate() ? U'?' : c.unicode());
+      at = {at.editor + 1, at.snapshot + 1};
+    }
   }
-  return position;
+  return at;
+}
+
+Snapshot TakeSnapshot(QStringView plain) {
+  Cp1251Writer out(static_cast<size_t>(plain.size()) + static_cast<size_t>(plain.count(QLatin1Char('\n'))));
+  std::vector<CountMark> marks{CountMark{}};
+  const CountMark end = AppendSnapshot(plain, {}, out, marks);
+  return {out.Finish(), SnapshotIndex(std::move(marks), end.editor)};
+}
+
+SnapshotIndex::SnapshotIndex(std::vector<CountMark> marks, int size) : marks_(std::move(marks)), size_(size) {}
+
+// Between two marks both counts go one to one.
+size_t SnapshotIndex::SnapshotPosition(int editorPosition) const {
+  const int position = std::clamp(editorPosition, 0, size_);
+  const auto after = std::upper_bound(marks_.begin(), marks_.end(), position,
+                                      [](int p, const CountMark& mark) { return p < mark.editor; });
+  const CountMark& mark = *std::prev(after);
+  return mark.snapshot + static_cast<size_t>(position - mark.editor);
+}
+
+int SnapshotIndex::EditorPosition(size_t snapshotPosition) const {
+  const auto after = std::upper_bound(marks_.begin(), marks_.end(), snapshotPosition,
+                                      [](size_t p, const CountMark& mark) { return p < mark.snapshot; });
+  const CountMark& mark = *std::prev(after);
+  const size_t ahead = std::min(snapshotPosition - mark.snapshot, static_cast<size_t>(size_ - mark.editor));
+  return mark.editor + static_cast<int>(ahead);
+}
+
+void SnapshotIndex::Replace(CountMark from, CountMark oldEnd, CountMark newEnd, const std::vector<CountMark>& marks) {
+  const auto upTo = [](int p) { return [p](const CountMark& mark) { return mark.editor <= p; }; };
+  const auto first = std::partition_point(marks_.begin(), marks_.end(), upTo(from.editor));
+  const auto last = std::partition_point(first, marks_.end(), upTo(oldEnd.editor));
+  const int editorShift = newEnd.editor - oldEnd.editor;
+  const auto snapshotShift = static_cast<ptrdiff_t>(newEnd.snapshot) - static_cast<ptrdiff_t>(oldEnd.snapshot);
+  for (auto mark = last; mark != marks_.end(); ++mark) {
+    mark->editor += editorShift;
+    mark->snapshot = static_cast<size_t>(static_cast<ptrdiff_t>(mark->snapshot) + snapshotShift);
+  }
+  const auto at = marks_.erase(first, last);
+  marks_.insert(at, marks.begin(), marks.end());
+  size_ += editorShift;
+}
+
+size_t SnapshotPosition(const QString& plain, int editorPosition) {
+  return TakeSnapshot(plain).index.SnapshotPosition(editorPosition);
 }
 
 int EditorPosition(const QString& plain, size_t snapshotPosition) {
-  const int n = static_cast<int>(plain.size());
-  size_t position = 0;
-  int i = 0;
-  while (i < n && position < snapshotPosition) {
-    const QChar c = plain[i++];
-    position += c == QLatin1Char('\n') ? 2 : 1;
-    if (c.isHighSurrogate() && i < n && plain[i].isLowSurrogate()) ++i;
-  }
-  return i;
+  return TakeSnapshot(plain).index.EditorPosition(snapshotPosition);
 }
 
 QString DecodePlainFile(std::string_view bytes) {

@@ -5,22 +5,22 @@
 
 #include "frontend/unicode_cp1251.h"
 #include "shell/editor_lines.h"
-#include "shell/editor_text.h"
 #include "shell/form1.h"
 #include "shell/menu_captions.h"
 
 namespace zv {
 
-std::string WindowReadingView::EditorText() { return SnapshotOf(EditorPlainText(*form_.RE1)); }
+WindowReadingView::WindowReadingView(TForm1& form) : form_(form), mirror_(*form.RE1->document()) {}
+
+std::string WindowReadingView::EditorText() { return mirror_.text(); }
 
 EditorSelection WindowReadingView::Selection() {
-  const QString plain = EditorPlainText(*form_.RE1);
   const QTextCursor cursor = form_.RE1->textCursor();
-  const size_t start = SnapshotPosition(plain, cursor.selectionStart());
-  return {start, SnapshotPosition(plain, cursor.selectionEnd()) - start};
+  const size_t start = mirror_.index().SnapshotPosition(cursor.selectionStart());
+  return {start, mirror_.index().SnapshotPosition(cursor.selectionEnd()) - start};
 }
 
-int WindowReadingView::LineCount() { return CountedLines(LayOutLines(*form_.RE1->document())); }
+int WindowReadingView::LineCount() { return CountedLines(lines_.Lines(*form_.RE1->document(), mirror_.changes())); }
 
 void WindowReadingView::StoreTextSnapshot(const std::string& text) { form_.textSnapshot_ = text; }
 
@@ -33,12 +33,13 @@ void WindowReadingView::SetSelectionBold() {
 // The line is selected, the caret at its end, and the caption counts the
 // lines; the text's name goes through cp1251 like the rest of the text.
 void WindowReadingView::LineReached(size_t start, size_t length, int lineCount) {
-  const QString plain = EditorPlainText(*form_.RE1);
+  const SnapshotIndex& index = mirror_.index();
   QTextCursor cursor = form_.RE1->textCursor();
-  cursor.setPosition(EditorPosition(plain, start));
-  cursor.setPosition(EditorPosition(plain, start + length), QTextCursor::KeepAnchor);
+  cursor.setPosition(index.EditorPosition(start));
+  cursor.setPosition(index.EditorPosition(start + length), QTextCursor::KeepAnchor);
   form_.RE1->setTextCursor(cursor);
-  const int caretLine = LineOfPosition(LayOutLines(*form_.RE1->document()), form_.RE1->textCursor().position());
+  const int caretLine =
+      LineOfPosition(lines_.Lines(*form_.RE1->document(), mirror_.changes()), form_.RE1->textCursor().position());
   const std::string name = Cp1251ToUtf8(Utf8ToCp1251(form_.textName_.toStdString()));
   form_.setWindowTitle(QString::fromStdString(name + "  Строк " + std::to_string(lineCount) + " Строка " +
                                         std::to_string(caretLine)));

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "engine/reading_view.h"
+#include "shell/editor_lines.h"
+#include "shell/snapshot_mirror.h"
 
 namespace zv {
 
@@ -11,7 +13,8 @@ class TForm1;
 
 class WindowReadingView : public ReadingView {
  public:
-  explicit WindowReadingView(TForm1& form) : form_(form) {}
+  // The form's editor is made before its reading view.
+  explicit WindowReadingView(TForm1& form);
 
   std::string EditorText() override;
   EditorSelection Selection() override;
@@ -28,6 +31,9 @@ class WindowReadingView : public ReadingView {
   void SetEditorWidth(int pixels);
 
   TForm1& form_;
+  // Kept as the editor changes, so that neither F9 nor a line walks the whole text.
+  SnapshotMirror mirror_;
+  DisplayedLinesCache lines_;
 };
 
 }  // namespace zv

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/unicode_cp1251.h"
 #include "tests/support/text.h"
 
 namespace zv {
@@ -14,6 +15,22 @@ TEST(EditorText, SnapshotHasCrLfAndComesBack) {
   const std::string snapshot = SnapshotOf(plain);
   EXPECT_EQ(snapshot, Cp("перший\r\nдругий п'ять\r\n"));
   EXPECT_EQ(TextOfSnapshot(Cp("a\r\nб\r\n")), QString::fromUtf8("a\nб\n"));
+}
+
+// The snapshot is made in one walk over the editor's text; it must give what
+// the UTF-8 road gives, also where a character's neighbours decide it.
+TEST(EditorText, SnapshotIsWhatTheUtf8RoadGives) {
+  const QString cases[] = {
+      QString::fromUtf8("п’ять\nп’\nʼя"),                // apostrophes inside, at a line's end and start
+      QString::fromUtf8("мо\u0301ва\n\u0301а"),            // an accent after a vowel and at a line's start
+      QString::fromUtf8("a\u00A0b\u2014c") + QString::fromUcs4(U"\U0001F600") + "d",  // kept, kept, a space
+      QString(QChar(0xD800)) + "x" + QChar(0xDC00),      // lone surrogates
+      QString(),
+  };
+  for (const QString& plain : cases) {
+    EXPECT_EQ(SnapshotOf(plain), Utf8ToCp1251(QString(plain).replace('\n', "\r\n").toStdString()))
+        << plain.toStdString();
+  }
 }
 
 TEST(EditorText, PositionsCountAParagraphBreakAsTwo) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTextBlock>
 
+#include "shell/editor_lines.h"
 #include "tests/shell/window_fixture.h"
 #include "tests/support/tiny_voice.h"
 
@@ -148,6 +149,28 @@ TEST_F(ReadingTest, PictureMarkupShowsThePictureBesideANarrowEditor) {
   EXPECT_TRUE(Eventually([&] { return Part<QTextEdit>(form, "RE1")->width() == kEditorWidthAlone && form->width() == normalWidth; }));
   EXPECT_EQ(Part<QTextEdit>(form, "RE1")->toPlainText(), "$12 кіт\n$0 пес");  // markup never changes the editor
   FinishLine();
+}
+
+// The editor narrows for a picture while reading: the next caption counts
+// the lines as they are shown now, not as they were when F9 counted them.
+TEST_F(ReadingTest, TheCaretsLineFollowsTheEditorNarrowedWhileReading) {
+  StartWithClock();
+  const QString paragraph = QString("$1 ") + QString::fromUtf8("слово ").repeated(30);
+  Type(paragraph + "\nкінець");
+  QTextDocument& document = *Part<QTextEdit>(form, "RE1")->document();
+  const int linesAtStart = CountedLines(LayOutLines(document));
+  Key(Qt::Key_F9);
+  ASSERT_TRUE(LinePlaying());
+  ASSERT_TRUE(Eventually([&] { return Part<QTextEdit>(form, "RE1")->width() == kEditorWidthWithPicture; }));
+  FinishLine();
+  ASSERT_TRUE(Eventually([&] { return Shown().first == paragraph.size() + 1; }));
+  ASSERT_TRUE(LinePlaying());
+  const int lastLine = LineOfPosition(LayOutLines(document), Shown().second);
+  EXPECT_GT(lastLine, linesAtStart);  // the paragraph wraps into more lines now
+  EXPECT_EQ(form->windowTitle(),
+            QString("  Строк %1 Строка %2").arg(linesAtStart).arg(lastLine));
+  FinishLine();
+  EXPECT_TRUE(Eventually([&] { return form->readingState() == ReadingState::Ended; }));
 }
 
 TEST_F(ReadingTest, APictureThatCannotBeHadStaysHiddenAndTheReadingGoesOn) {
