@@ -62,13 +62,12 @@ void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 struct OpenDialogs : Dialogs {
   QString path;
-  std::optional<OpenChoice> ChooseOpen() override { return OpenChoice{path, 1}; }
-  std::optional<QString> ChooseSave() override { return std::nullopt; }
+  std::optional<OpenChoice> ChooseOpen(const QString&) override { return OpenChoice{path, 1}; }
+  std::optional<QString> ChooseSave(const QString&) override { return std::nullopt; }
   std::optional<QFont> ChooseFont() override { return std::nullopt; }
   bool AskYesNo(const QString&) override { return false; }
   void ShowError(const QString&) override {}
   void ShowAbout() override {}
-  void SetOpenFolder(const QString&) override {}
 };
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }

@@ -73,7 +73,7 @@ double Percentile(std::vector<double> values, double p) {
 
 void BM_SpeakToFirstSample(benchmark::State& state) {
   SpeechSystem system;
-  system.LoadDataFolder(ZV_DATA_DIR);
+  system.LoadDataFolder(std::filesystem::path(ZV_DATA_DIR));
   ClockedDevice device(static_cast<size_t>(state.range(0)));
   device.Open();
   system.SetDevice(&device);
