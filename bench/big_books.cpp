@@ -81,15 +81,7 @@ void PumpUntil(Done done) {
 double RoadMsPerLine(SpeechSystem& speech) {
   std::string text;
   for (int i = 0; i <= kLinesTimed; ++i) text += Utf8ToCp1251(kParagraphs[i % std::size(kParagraphs)]) + "\r\n";
-  class Speaker : public LineListener {
-   public:
-    explicit Speaker(SpeechSystem& s) : system_(s) {}
-    void SwitchVoice(char) override {}
-    void Speak(std::string_view codes) override { system_.SpeakCodes(codes); }
-
-   private:
-    SpeechSystem& system_;
-  } speaker(speech);
+  bench::RoadSpeaker speaker(speech);
   constexpr int kRounds = 5;
   const auto start = Clock::now();
   for (int i = 0; i < kRounds; ++i) CutLines(text, 0, text.size(), speech.road(), kReadingCut, speaker);

@@ -1,5 +1,6 @@
-// What the reading benchmarks share: a data folder with a quick voice, and a
-// device that plays every line at once and notes when each Play began and ended.
+// What the reading benchmarks share: a data folder with a quick voice, a
+// device that plays every line at once and notes when each Play began and
+// ended, and a listener that speaks each line on the spot.
 #pragma once
 
 #include <chrono>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "engine/audio_device.h"
+#include "engine/line_cutter.h"
+#include "engine/speech_system.h"
 #include "engine/phonetic_codes.h"
 #include "tests/support/text.h"
 #include "tests/support/tiny_voice.h"
@@ -73,6 +76,17 @@ class StampDevice : public AudioDevice {
   mutable std::mutex mutex_;
   std::condition_variable played_;
   std::vector<Stamp> stamps_;
+};
+
+// Speaks each line's codes straight away: the road alone, no worker around it.
+class RoadSpeaker : public LineListener {
+ public:
+  explicit RoadSpeaker(SpeechSystem& system) : system_(system) {}
+  void SwitchVoice(char) override {}
+  void Speak(std::string_view codes) override { system_.SpeakCodes(codes); }
+
+ private:
+  SpeechSystem& system_;
 };
 
 }  // namespace zv::bench

@@ -118,15 +118,7 @@ BENCHMARK(BM_ReadingPerLine)->UseRealTime()->Unit(benchmark::kMillisecond);
 void BM_RoadPerLine(benchmark::State& state) {
   Program program;
   const std::string text = ManyLines();
-  class Speaker : public LineListener {
-   public:
-    explicit Speaker(SpeechSystem& s) : system_(s) {}
-    void SwitchVoice(char) override {}
-    void Speak(std::string_view codes) override { system_.SpeakCodes(codes); }
-
-   private:
-    SpeechSystem& system_;
-  } speaker(program.system);
+  bench::RoadSpeaker speaker(program.system);
   for (auto _ : state) CutLines(text, 0, text.size(), program.system.road(), kExportCut, speaker);
   state.SetItemsProcessed(state.iterations() * kLines);
 }
