@@ -1,5 +1,8 @@
 // zvuchaika-say: the reading road from the command line.
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <filesystem>
@@ -84,16 +87,24 @@ bool ParseCodes(std::string_view line, std::string& codes) {
   return true;
 }
 
+// A closed standard descriptor would be handed to the next file opened, and
+// text meant for the terminal would land in it.
+void OpenClosedStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd)
+    if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF) ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+}
+
 int Run(const Options& o) {
   std::string raw;
-  if (!o.inputFile.empty()) {
-    auto file = ReadWholeFile(o.inputFile);
-    if (!file) return Fail("cannot read " + o.inputFile);
-    raw = std::move(*file);
-  } else if (!o.text.empty()) {
+  if (!o.text.empty()) {
     for (const auto& t : o.text) raw += (raw.empty() ? "" : " ") + t;
   } else {
-    raw.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    // One byte past the limit tells a text at the limit from a larger one.
+    const std::string source = o.inputFile.empty() ? "standard input" : o.inputFile;
+    auto read = o.inputFile.empty() ? ReadStandardInput(kTextLimit + 1) : ReadAnyFile(o.inputFile, kTextLimit + 1);
+    if (!read) return Fail("cannot read " + source);
+    if (read->size() > kTextLimit) return Fail("text larger than 256 MB: " + source);
+    raw = std::move(*read);
   }
   const std::string text = WithCrLf(DecodeUserText(raw));
 
@@ -147,7 +158,8 @@ int Run(const Options& o) {
 }  // namespace
 }  // namespace zv::say
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
+  zv::say::OpenClosedStandardDescriptors();
   std::ios::sync_with_stdio(false);
   const auto parsed = zv::say::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (parsed.help) {
@@ -159,4 +171,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   return zv::say::Run(*parsed.options);
+} catch (const std::exception& e) {
+  std::cerr << "zvuchaika-say: " << e.what() << '\n';
+  return 1;
 }
