@@ -12,6 +12,7 @@
 
 #include "cli/options.h"
 #include "cli/output_file.h"
+#include "cli/stop_signals.h"
 #include "engine/sdl_audio_device.h"
 #include "engine/speech_system.h"
 #include "frontend/unicode_cp1251.h"
@@ -20,8 +21,10 @@
 namespace zv::say {
 namespace {
 
+void Note(const std::string& message) { std::cerr << "zvuchaika-say: " << message << '\n'; }
+
 int Fail(const std::string& message) {
-  std::cerr << "zvuchaika-say: " << message << '\n';
+  Note(message);
   return 1;
 }
 
@@ -112,7 +115,8 @@ int Run(const Options& o) {
   std::error_code ec;
   const std::filesystem::path folder = o.dataFolder.empty() ? std::filesystem::current_path(ec) : std::filesystem::path(o.dataFolder);
   if (!o.dataFolder.empty() && !std::filesystem::is_directory(folder)) return Fail("no data folder " + o.dataFolder);
-  system.LoadDataFolder(folder);
+  const StartupCounts counts = system.LoadDataFolder(folder);
+  if (counts.mainCut) Note("BSNbn is larger than the dictionary holds: only its first 20000004 bytes are used");
   system.SelectVoice(o.voice);
   system.SetSpeed(o.speed);
 
@@ -126,7 +130,11 @@ int Run(const Options& o) {
   std::optional<OutputFile> wav;
   if (!o.wavFile.empty()) {
     wav.emplace(o.wavFile);
-    if (!wav->Prepare(o.append)) return Fail("cannot write " + o.wavFile);
+    if (const std::string error = wav->Prepare(o.append); !error.empty())
+      return Fail("cannot write " + o.wavFile + ": " + error);
+    SetUnfinishedFile(wav->workingPath());
+    if (system.headerTemplate().standard)
+      Note("wavhead.wav is missing or not a PCM 8-bit mono 11025 Hz WAV: the standard header is used");
     system.StartExport(wav->workingPath());
   }
 
@@ -149,7 +157,11 @@ int Run(const Options& o) {
 
   if (wav) {
     const bool written = system.FinishExport();
-    if (!written || !wav->Commit(system.headerTemplate())) return Fail("cannot write " + o.wavFile);
+    // A full file is still whole: it is kept, and the exit says the rest is missing.
+    const bool full = system.exportFull();
+    if ((!written && !full) || !wav->Commit(system.headerTemplate())) return Fail("cannot write " + o.wavFile);
+    SetUnfinishedFile({});
+    if (full) return Fail("stopped before " + o.wavFile + " would pass 4 GiB; it holds the lines before");
   }
   std::cout.flush();
   return std::cout ? 0 : Fail("cannot write standard output");
@@ -160,6 +172,7 @@ int Run(const Options& o) {
 
 int main(int argc, char** argv) try {
   zv::say::OpenClosedStandardDescriptors();
+  zv::say::StopOnSignals();
   std::ios::sync_with_stdio(false);
   const auto parsed = zv::say::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (parsed.help) {

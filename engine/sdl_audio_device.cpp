@@ -20,6 +20,8 @@ SdlAudioDevice::~SdlAudioDevice() {
 bool SdlAudioDevice::Open() {
   if (device_ != 0) return true;
   if (!initialised_) {
+    // SDL would turn Ctrl+C and SIGTERM into quit events that no one reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       openError_ = SDL_GetError();
       return false;

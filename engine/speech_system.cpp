@@ -9,6 +9,8 @@ StartupCounts SpeechSystem::LoadDataFolder(const std::filesystem::path& folder) 
   header_.Load(folder);
   StartupCounts counts;
   counts.mainEntries = main_.LoadMainDictionary(folder);
+  counts.mainCut = main_.Cut();
+  counts.otherWavhead = header_.found && header_.standard;
   counts.corrWords = corr_.LoadCorrDictionary(folder);
   counts.englishLines = english_.Load(folder);
   voice_ = kVoiceAtStart;
@@ -56,7 +58,11 @@ int SpeechSystem::Speak(std::string_view codes, std::stop_token stop) {
   if (voiceChosen_) LoadSelectedVoice();
   const int t = concatenator_.Join(codes, voiceData_, loadedVoice_, speed_);
   if (exportFile_) {
-    exportOk_ = AppendToExportFile(*exportFile_, header_, concatenator_.samples()) && exportOk_;
+    if (!exportFull_) {
+      const ExportStep step = AppendToExportFile(*exportFile_, header_, concatenator_.samples());
+      exportFull_ = step == ExportStep::kFull;
+      exportOk_ = step == ExportStep::kWritten && exportOk_;
+    }
   } else if (device_) {
     device_->Play(concatenator_.samples(), stop);
   }
@@ -98,6 +104,7 @@ void SpeechSystem::StartExport(const std::filesystem::path& file) {
   std::lock_guard speaker(speaker_);
   exportFile_ = file;
   exportOk_ = true;
+  exportFull_ = false;
 }
 
 bool SpeechSystem::FinishExport() {
