@@ -130,9 +130,15 @@ int Run(const Options& o) {
   std::optional<OutputFile> wav;
   if (!o.wavFile.empty()) {
     wav.emplace(o.wavFile);
-    if (const std::string error = wav->Prepare(o.append); !error.empty())
-      return Fail("cannot write " + o.wavFile + ": " + error);
-    SetUnfinishedFile(wav->workingPath());
+    {
+      // A new file's working copy is made without waiting; an append may wait
+      // for another run's lock, and a stop then leaves its copy to the next run.
+      std::unique_lock<std::recursive_mutex> hold;
+      if (!o.append) hold = HoldStop();
+      if (const std::string error = wav->Prepare(o.append); !error.empty())
+        return Fail("cannot write " + o.wavFile + ": " + error);
+      SetUnfinishedFile(wav->workingPath());
+    }
     if (system.headerTemplate().standard)
       Note("wavhead.wav is missing or not a PCM 8-bit mono 11025 Hz WAV: the standard header is used");
     system.StartExport(wav->workingPath());

@@ -11,7 +11,7 @@
 namespace zv::say {
 namespace {
 
-std::mutex stopLock;
+std::recursive_mutex stopLock;
 std::string unfinished;  // guarded by stopLock
 
 sigset_t StopSignals() {
@@ -39,8 +39,10 @@ void StopOnSignals() {
 }
 
 void SetUnfinishedFile(const std::filesystem::path& file) {
-  std::lock_guard hold(stopLock);
+  std::lock_guard hold(stopLock);  // recursive: the caller may hold it already
   unfinished = file.string();
 }
+
+std::unique_lock<std::recursive_mutex> HoldStop() { return std::unique_lock(stopLock); }
 
 }  // namespace zv::say

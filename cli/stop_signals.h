@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 
 namespace zv::say {
 
@@ -14,5 +15,9 @@ void StopOnSignals();
 // The unfinished file that a stop removes; empty: none. One already renamed
 // into place is no longer there to remove, so the target is whole either way.
 void SetUnfinishedFile(const std::filesystem::path& file);
+
+// While held, a stop waits: held from a file's making to its SetUnfinishedFile,
+// so that no stop falls between them. Never while waiting on anything.
+std::unique_lock<std::recursive_mutex> HoldStop();
 
 }  // namespace zv::say

@@ -1,5 +1,8 @@
 #include "engine/speech_system.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/line_cutter.h"
 
 namespace zv {
@@ -103,7 +106,9 @@ bool SpeechSystem::ExportRange(std::string_view text, size_t begin, size_t end, 
 void SpeechSystem::StartExport(const std::filesystem::path& file) {
   std::lock_guard speaker(speaker_);
   exportFile_ = file;
-  exportOk_ = true;
+  // Made here, once: each line only opens it.
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  exportOk_ = fd >= 0 && ::close(fd) == 0;
   exportFull_ = false;
 }
 

@@ -65,7 +65,7 @@ void HeaderTemplate::Load(const std::filesystem::path& dataFolder) {
 
 ExportStep AppendToExportFile(const std::filesystem::path& file, const HeaderTemplate& header,
                               std::span<const uint8_t> samples) {
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) return ExportStep::kFailed;
   off_t size = ::lseek(fd, 0, SEEK_END);
   bool ok = size >= 0;

@@ -29,9 +29,10 @@ inline constexpr uint64_t kWavSizeLimit = uint64_t{UINT32_MAX} + 8;
 enum class ExportStep { kWritten, kFailed, kFull };
 
 // The output step of an export: appends the samples to the file, starting
-// an empty or new file with the header, then rewrites the RIFF and data
-// sizes. kFull, with the file unchanged, when the samples would take it
-// past kWavSizeLimit.
+// an empty file with the header, then rewrites the RIFF and data sizes. The
+// file must exist: one removed meanwhile (a stopped run) is not made again.
+// kFull, with the file unchanged, when the samples would take it past
+// kWavSizeLimit.
 ExportStep AppendToExportFile(const std::filesystem::path& file, const HeaderTemplate& header,
                               std::span<const uint8_t> samples);
 

@@ -22,9 +22,10 @@ HeaderTemplate Template() {
   return header;
 }
 
-TEST(WavExport, CreatesWithTheHeaderThenAppendsAndKeepsTheSizesTrue) {
+TEST(WavExport, StartsAnEmptyFileWithTheHeaderThenAppendsAndKeepsTheSizesTrue) {
   test::TempDir dir;
   const auto file = dir.path() / "рік.wav";
+  dir.Write("рік.wav", "");
   const HeaderTemplate header = Template();
   ASSERT_EQ(AppendToExportFile(file, header, std::vector<uint8_t>(1000, 128)), ExportStep::kWritten);
   ASSERT_EQ(AppendToExportFile(file, header, std::vector<uint8_t>(1500, 130)), ExportStep::kWritten);
@@ -52,6 +53,7 @@ TEST(WavExport, AnUnwritableFileIsReported) {
 TEST(WavExport, StopsWhereTheSizeFieldsWouldOverflowLeavingAValidFile) {
   test::TempDir dir;
   const auto file = dir.path() / "big.wav";
+  dir.Write("big.wav", "");
   HeaderTemplate header;
   header.Load(dir.path());
   ASSERT_EQ(AppendToExportFile(file, header, std::vector<uint8_t>(10, 128)), ExportStep::kWritten);
