@@ -1,5 +1,8 @@
 // zvuchaika-say: the reading road from the command line.
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +12,7 @@
 
 #include "cli/options.h"
 #include "cli/output_file.h"
+#include "cli/stop_signals.h"
 #include "engine/data_folders.h"
 #include "engine/sdl_audio_device.h"
 #include "engine/speech_system.h"
@@ -18,8 +22,10 @@
 namespace zv::say {
 namespace {
 
+void Note(const std::string& message) { std::cerr << "zvuchaika-say: " << message << '\n'; }
+
 int Fail(const std::string& message) {
-  std::cerr << "zvuchaika-say: " << message << '\n';
+  Note(message);
   return 1;
 }
 
@@ -85,22 +91,31 @@ bool ParseCodes(std::string_view line, std::string& codes) {
   return true;
 }
 
+// A closed standard descriptor would be handed to the next file opened, and
+// text meant for the terminal would land in it.
+void OpenClosedStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd)
+    if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF) ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+}
+
 int Run(const Options& o) {
   std::string raw;
-  if (!o.inputFile.empty()) {
-    auto file = ReadWholeFile(o.inputFile);
-    if (!file) return Fail("cannot read " + o.inputFile);
-    raw = std::move(*file);
-  } else if (!o.text.empty()) {
+  if (!o.text.empty()) {
     for (const auto& t : o.text) raw += (raw.empty() ? "" : " ") + t;
   } else {
-    raw.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    // One byte past the limit tells a text at the limit from a larger one.
+    const std::string source = o.inputFile.empty() ? "standard input" : o.inputFile;
+    auto read = o.inputFile.empty() ? ReadStandardInput(kTextLimit + 1) : ReadAnyFile(o.inputFile, kTextLimit + 1);
+    if (!read) return Fail("cannot read " + source);
+    if (read->size() > kTextLimit) return Fail("text larger than 256 MB: " + source);
+    raw = std::move(*read);
   }
   const std::string text = WithCrLf(DecodeUserText(raw));
 
   SpeechSystem system;
   if (!o.dataFolder.empty() && !std::filesystem::is_directory(o.dataFolder)) return Fail("no data folder " + o.dataFolder);
-  system.LoadDataFolder(DataFoldersFor(o.dataFolder));
+  const StartupCounts counts = system.LoadDataFolder(DataFoldersFor(o.dataFolder));
+  if (counts.mainCut) Note("BSNbn is larger than the dictionary holds: only its first 20000004 bytes are used");
   system.SelectVoice(o.voice);
   system.SetSpeed(o.speed);
 
@@ -114,7 +129,17 @@ int Run(const Options& o) {
   std::optional<OutputFile> wav;
   if (!o.wavFile.empty()) {
     wav.emplace(o.wavFile);
-    if (!wav->Prepare(o.append)) return Fail("cannot write " + o.wavFile);
+    {
+      // A new file's working copy is made without waiting; an append may wait
+      // for another run's lock, and a stop then leaves its copy to the next run.
+      std::unique_lock<std::recursive_mutex> hold;
+      if (!o.append) hold = HoldStop();
+      if (const std::string error = wav->Prepare(o.append); !error.empty())
+        return Fail("cannot write " + o.wavFile + ": " + error);
+      SetUnfinishedFile(wav->workingPath());
+    }
+    if (system.headerTemplate().standard)
+      Note("wavhead.wav is missing or not a PCM 8-bit mono 11025 Hz WAV: the standard header is used");
     system.StartExport(wav->workingPath());
   }
 
@@ -137,7 +162,11 @@ int Run(const Options& o) {
 
   if (wav) {
     const bool written = system.FinishExport();
-    if (!written || !wav->Commit(system.headerTemplate())) return Fail("cannot write " + o.wavFile);
+    // A full file is still whole: it is kept, and the exit says the rest is missing.
+    const bool full = system.exportFull();
+    if ((!written && !full) || !wav->Commit(system.headerTemplate())) return Fail("cannot write " + o.wavFile);
+    SetUnfinishedFile({});
+    if (full) return Fail("stopped before " + o.wavFile + " would pass 4 GiB; it holds the lines before");
   }
   std::cout.flush();
   return std::cout ? 0 : Fail("cannot write standard output");
@@ -146,7 +175,9 @@ int Run(const Options& o) {
 }  // namespace
 }  // namespace zv::say
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
+  zv::say::OpenClosedStandardDescriptors();
+  zv::say::StopOnSignals();
   std::ios::sync_with_stdio(false);
   const auto parsed = zv::say::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (parsed.help) {
@@ -162,4 +193,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   return zv::say::Run(*parsed.options);
+} catch (const std::exception& e) {
+  std::cerr << "zvuchaika-say: " << e.what() << '\n';
+  return 1;
 }

@@ -60,6 +60,8 @@ Parsed ParseOptions(const std::vector<std::string>& args) {
   if (o.trace && !o.stage.empty()) return fail("--trace and --stage exclude each other");
   if (!o.stage.empty() && o.stage != "speak" && !o.wavFile.empty()) return fail("-w works with --stage speak only");
   if (!o.stage.empty() && o.stage != "speak" && o.play) return fail("--play works with --stage speak only");
+  if (o.wavFile == "-" && (o.trace || !o.stage.empty()))
+    return fail("-w - takes standard output: no --trace or --stage then");
   if (!o.inputFile.empty() && !o.text.empty()) return fail("give either -f FILE or TEXT, not both");
   // As a speech tool is expected to: text with no output option is heard.
   if (o.stage.empty() && !o.trace && o.wavFile.empty()) o.play = true;

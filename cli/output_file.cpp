@@ -1,33 +1,29 @@
 #include "cli/output_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include "io/write_file.h"
+#include <array>
+#include <cerrno>
+#include <cstring>
 
 namespace zv::say {
 
-OutputFile::~OutputFile() {
-  if (!committed_ && !working_.empty()) ::unlink(working_.c_str());
-}
-
-bool OutputFile::Prepare(bool append) {
-  working_ = MakeFileBeside(target_, ".part-");
-  if (working_.empty()) return false;
-  std::error_code ec;
-  if (append && std::filesystem::exists(target_, ec)) {
-    std::filesystem::copy_file(target_, working_, std::filesystem::copy_options::overwrite_existing, ec);
-    return !ec;
-  }
-  // The export creates the file with its header when it does not exist.
-  return ::unlink(working_.c_str()) == 0;
+std::string OutputFile::Prepare(bool append) {
+  if (!replacement_.Begin(append)) return errno == ESPIPE ? "not a regular file, cannot append" : std::strerror(errno);
+  if (!replacement_.keptOld()) return {};
+  std::array<uint8_t, 44> header{};
+  if (::pread(replacement_.fd(), header.data(), header.size(), 0) != static_cast<ssize_t>(header.size()) ||
+      !IsExportWavHeader(header))
+    return "not a PCM 8-bit mono 11025 Hz WAV, cannot append";
+  return {};
 }
 
 bool OutputFile::Commit(const HeaderTemplate& header) {
-  std::error_code ec;
-  if (!std::filesystem::exists(working_, ec) && !AppendToExportFile(working_, header, {})) return false;
-  if (!CommitReplacement(working_, target_)) return false;
-  committed_ = true;
-  return true;
+  struct stat info{};
+  if (::fstat(replacement_.fd(), &info) != 0) return false;
+  if (info.st_size == 0 && AppendToExportFile(workingPath(), header, {}) != ExportStep::kWritten) return false;
+  return replacement_.Commit();
 }
 
 }  // namespace zv::say

@@ -1,5 +1,8 @@
 #include "engine/speech_system.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/line_cutter.h"
 
 namespace zv {
@@ -9,6 +12,8 @@ StartupCounts SpeechSystem::LoadDataFolder(const DataFolders& folders) {
   header_.Load(folders.shipped);
   StartupCounts counts;
   counts.mainEntries = main_.LoadMainDictionary(folders.shipped);
+  counts.mainCut = main_.Cut();
+  counts.otherWavhead = header_.found && header_.standard;
   counts.corrWords = corr_.LoadCorrDictionary(CorrDictionaryFolder(folders));
   counts.englishLines = english_.Load(folders.shipped);
   voice_ = kVoiceAtStart;
@@ -56,7 +61,11 @@ int SpeechSystem::Speak(std::string_view codes, std::stop_token stop) {
   if (voiceChosen_) LoadSelectedVoice();
   const int t = concatenator_.Join(codes, voiceData_, loadedVoice_, speed_);
   if (exportFile_) {
-    exportOk_ = AppendToExportFile(*exportFile_, header_, concatenator_.samples()) && exportOk_;
+    if (!exportFull_) {
+      const ExportStep step = AppendToExportFile(*exportFile_, header_, concatenator_.samples());
+      exportFull_ = step == ExportStep::kFull;
+      exportOk_ = step == ExportStep::kWritten && exportOk_;
+    }
   } else if (device_) {
     device_->Play(concatenator_.samples(), stop);
   }
@@ -97,7 +106,10 @@ bool SpeechSystem::ExportRange(std::string_view text, size_t begin, size_t end, 
 void SpeechSystem::StartExport(const std::filesystem::path& file) {
   std::lock_guard speaker(speaker_);
   exportFile_ = file;
-  exportOk_ = true;
+  // Made here, once: each line only opens it.
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  exportOk_ = fd >= 0 && ::close(fd) == 0;
+  exportFull_ = false;
 }
 
 bool SpeechSystem::FinishExport() {

@@ -28,6 +28,8 @@ struct StartupCounts {
   int mainEntries = 0;
   int corrWords = 0;
   int englishLines = 0;
+  bool mainCut = false;        // BSNbn was larger than the dictionary's image
+  bool otherWavhead = false;   // wavhead.wav was not a header of the export's format
 };
 
 // Who watches a range being spoken.
@@ -89,8 +91,11 @@ class SpeechSystem {
 
   // While an export runs, SpeakCodes appends to its file instead of playing.
   void StartExport(const std::filesystem::path& file);
-  // Ends the export; false when any line could not be written.
+  // Ends the export; false when any line could not be written, or when the
+  // file was full (see AppendToExportFile): it then holds the lines before.
   bool FinishExport();
+  // The last export stopped at the WAV size limit.
+  bool exportFull() const { return exportFull_; }
   bool exporting() const;
 
  private:
@@ -116,6 +121,7 @@ class SpeechSystem {
   Concatenator concatenator_;
   std::optional<std::filesystem::path> exportFile_;  // set while an export runs
   bool exportOk_ = true;
+  bool exportFull_ = false;
 };
 
 }  // namespace zv

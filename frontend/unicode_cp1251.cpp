@@ -1,5 +1,7 @@
 #include "frontend/unicode_cp1251.h"
 
+#include <algorithm>
+
 #include <array>
 #include <cstdint>
 
@@ -141,10 +143,31 @@ std::string Cp1251ToUtf8(std::string_view text) {
   return out;
 }
 
-std::string DecodeUserText(std::string_view bytes) {
-  if (!IsValidUtf8(bytes)) return std::string(bytes);
+namespace {
+
+// Each line (its break included) goes through `utf8` when it is valid UTF-8,
+// else through `cp1251`: one stray byte spoils its own line only.
+template <class Utf8, class Cp1251>
+std::string PerLine(std::string_view bytes, Utf8 utf8, Cp1251 cp1251) {
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);  // a byte-order mark is no text
-  return Utf8ToCp1251(bytes);
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 2);
+  while (!bytes.empty()) {
+    const std::string_view line = bytes.substr(0, std::min(bytes.find('\n'), bytes.size() - 1) + 1);
+    out += IsValidUtf8(line) ? utf8(line) : cp1251(line);
+    bytes.remove_prefix(line.size());
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string DecodeUserText(std::string_view bytes) {
+  return PerLine(bytes, Utf8ToCp1251, [](std::string_view line) { return std::string(line); });
+}
+
+std::string UserTextToUtf8(std::string_view bytes) {
+  return PerLine(bytes, [](std::string_view line) { return std::string(line); }, Cp1251ToUtf8);
 }
 
 }  // namespace zv

@@ -29,7 +29,11 @@ class Cp1251Writer {
 
 std::string Cp1251ToUtf8(std::string_view text);
 
-// Text from a user's file or standard input: UTF-8 when valid, else cp1251.
+// Text from a user's file or standard input, as cp1251: each line is UTF-8
+// when it is valid UTF-8, else cp1251.
 std::string DecodeUserText(std::string_view bytes);
+
+// The same text as UTF-8, for the editor.
+std::string UserTextToUtf8(std::string_view bytes);
 
 }  // namespace zv

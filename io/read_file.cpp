@@ -10,10 +10,24 @@
 namespace zv {
 namespace {
 
-// Closes the descriptor on every way out.
+enum class Kinds { kRegular, kAnyButFolder };
+
+// Opens without blocking (a FIFO with no writer would wait forever) and keeps
+// the descriptor only for the kinds asked for; closes it on every way out.
 class ReadOnlyFile {
  public:
-  explicit ReadOnlyFile(const std::filesystem::path& file) : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ReadOnlyFile(const std::filesystem::path& file, Kinds kinds)
+      : fd_(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+    struct stat info{};
+    if (fd_ < 0) return;
+    const bool wanted = ::fstat(fd_, &info) == 0 &&
+                        (kinds == Kinds::kRegular ? S_ISREG(info.st_mode) : !S_ISDIR(info.st_mode));
+    // Blocking reads from here on: a pipe's writer may still be coming.
+    if (!wanted || ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK) != 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
   ~ReadOnlyFile() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -45,17 +59,13 @@ ssize_t ReadUpTo(int fd, char* room, size_t size) {
   return static_cast<ssize_t>(done);
 }
 
-}  // namespace
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, size_t limit) {
-  const ReadOnlyFile in(file);
-  if (!in.open()) return std::nullopt;
+// Reads the descriptor to its end or the limit; `sizeHint` saves the doublings.
+std::optional<std::string> ReadToEnd(int fd, size_t limit, size_t sizeHint) {
   std::string bytes;
-  // One allocation for the whole file rather than one per doubling.
-  bytes.reserve(std::min(in.ReportedSize(), limit));
+  bytes.reserve(std::min(sizeHint, limit));
   char chunk[1 << 16];
   while (bytes.size() < limit) {
-    const ssize_t got = ReadUpTo(in.fd(), chunk, std::min(sizeof chunk, limit - bytes.size()));
+    const ssize_t got = ReadUpTo(fd, chunk, std::min(sizeof chunk, limit - bytes.size()));
     if (got < 0) return std::nullopt;
     if (got == 0) break;
     bytes.append(chunk, static_cast<size_t>(got));
@@ -63,9 +73,27 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, size
   return bytes;
 }
 
+std::optional<std::string> ReadFile(const std::filesystem::path& file, size_t limit, Kinds kinds) {
+  const ReadOnlyFile in(file, kinds);
+  if (!in.open()) return std::nullopt;
+  return ReadToEnd(in.fd(), limit, in.ReportedSize());
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, size_t limit) {
+  return ReadFile(file, limit, Kinds::kRegular);
+}
+
+std::optional<std::string> ReadAnyFile(const std::filesystem::path& file, size_t limit) {
+  return ReadFile(file, limit, Kinds::kAnyButFolder);
+}
+
+std::optional<std::string> ReadStandardInput(size_t limit) { return ReadToEnd(STDIN_FILENO, limit, 0); }
+
 std::optional<size_t> ReadFileInto(const std::filesystem::path& file, size_t limit,
                                    const std::function<std::span<uint8_t>(size_t)>& place) {
-  const ReadOnlyFile in(file);
+  const ReadOnlyFile in(file, Kinds::kRegular);
   if (!in.open()) return std::nullopt;
   const size_t wanted = std::min(in.ReportedSize(), limit);
   if (wanted == 0) return 0;

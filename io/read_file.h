@@ -10,11 +10,23 @@
 
 namespace zv {
 
-// The file's bytes, at most `limit` of them; nothing when it cannot be read.
+// The largest text the program takes: a shelf of novels fits, /dev/zero does not.
+inline constexpr size_t kTextLimit = size_t{256} << 20;
+
+// The bytes of a regular file, at most `limit` of them; nothing when it cannot
+// be read or is not a regular file (a folder, a pipe or a device would block
+// or never end where a data file is expected).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file,
                                          size_t limit = static_cast<size_t>(-1));
 
-// Reads at most `limit` bytes of the file into the room that `place` gives
+// The bytes of a file of any kind but a folder (a pipe, /dev/stdin), at most
+// `limit` of them: for a text the user names, where reading it is the job.
+std::optional<std::string> ReadAnyFile(const std::filesystem::path& file, size_t limit);
+
+// Standard input's bytes, at most `limit` of them.
+std::optional<std::string> ReadStandardInput(size_t limit);
+
+// Reads at most `limit` bytes of the regular file into the room that `place` gives
 // for that many (the file's size as it stands), so that a large file lands
 // in memory of the caller's choosing. The count read; nothing when the file
 // cannot be read. An empty file asks for no room.

@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+
+#include "io/replacement.h"
 
 namespace zv {
 namespace {
@@ -24,13 +27,6 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
   return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
-// Renames the written file over the target and flushes the folder's entries.
-bool RenameDurably(const std::filesystem::path& working, const std::filesystem::path& target) {
-  if (std::rename(working.c_str(), target.c_str()) != 0) return false;
-  SyncFolder(FolderOf(target));
-  return true;
-}
-
 // Puts the folder `from` in place of `to` in one step, `to`'s old content
 // moving to `from`.
 bool Exchange(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -43,6 +39,14 @@ bool Exchange(const std::filesystem::path& from, const std::filesystem::path& to
     if (ec) return false;
   }
   return !ec;
+}
+
+// Removes the working file unless a live run holds it.
+void RemoveIfUnheld(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(file.c_str());
+  ::close(fd);
 }
 
 }  // namespace
@@ -73,32 +77,30 @@ void SyncFolder(const std::filesystem::path& folder) {
   }
 }
 
-std::filesystem::path MakeFileBeside(const std::filesystem::path& file, std::string_view suffix) {
-  std::string name = file.string();
-  name += suffix;
-  name += "XXXXXX";
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) return {};
-  ::close(fd);
-  return name;
-}
-
-bool CommitReplacement(const std::filesystem::path& working, const std::filesystem::path& target) {
-  const int fd = ::open(working.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  return CloseKeepingErrno(fd, ::fsync(fd) == 0) && RenameDurably(working, target);
+FileBeside MakeFileBeside(const std::filesystem::path& file, std::string_view suffix) {
+  const std::string prefix = file.filename().string() + std::string(suffix);
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(FolderOf(file), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() == prefix.size() + 6 && name.starts_with(prefix)) RemoveIfUnheld(entry.path());
+  }
+  for (;;) {
+    std::string name = file.string() + std::string(suffix) + "XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return {};
+    // Another run's clean-up may take the file between its making and its
+    // lock; the name then names nothing, and another is made.
+    struct stat held{}, named{};
+    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &held) == 0 && ::stat(name.c_str(), &named) == 0 &&
+        held.st_ino == named.st_ino && held.st_dev == named.st_dev)
+      return {name, fd};
+    ::close(fd);
+  }
 }
 
 bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
-  std::string name = file.string() + ".tmp-XXXXXX";
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) return false;
-  bool ok = ::fchmod(fd, 0644) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  if (CloseKeepingErrno(fd, ok) && RenameDurably(name, file)) return true;
-  const int saved = errno;
-  ::unlink(name.c_str());
-  errno = saved;
-  return false;
+  Replacement replacement(file);
+  return replacement.Begin(false) && WriteAll(replacement.fd(), bytes) && replacement.Commit();
 }
 
 bool ReplaceFolder(const std::filesystem::path& folder, std::span<const NamedBytes> files) {

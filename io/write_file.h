@@ -20,17 +20,20 @@ bool WriteNewFile(const std::filesystem::path& file, std::string_view bytes);
 // Flushes the folder's entries (new names, renames) to the disk.
 void SyncFolder(const std::filesystem::path& folder);
 
-// A free name beside `file`, made by creating an empty file of that name
-// (mode 0600): `file` + `suffix` + six random characters. Empty when none
-// could be made.
-std::filesystem::path MakeFileBeside(const std::filesystem::path& file, std::string_view suffix);
+// A new empty file (mode 0600) beside `file`, named `file` + `suffix` + six
+// random characters, and its descriptor, which holds a lock (flock) on it
+// while open: files of that naming that no one holds were left by a killed
+// run and are removed first. An empty path and -1 when none could be made.
+struct FileBeside {
+  std::filesystem::path path;
+  int fd = -1;
+};
+FileBeside MakeFileBeside(const std::filesystem::path& file, std::string_view suffix);
 
-// Flushes `working` to the disk, renames it over `target` and flushes the
-// folder, so the target is the old file or the new one, whole.
-bool CommitReplacement(const std::filesystem::path& working, const std::filesystem::path& target);
-
-// Replaces the file with the bytes (mode 0644) through a file beside it;
-// the old file stays whole when anything fails, and nothing is left behind.
+// Replaces the file with the bytes through a file beside it (see
+// Replacement: a link's target is written, a pipe or a device written
+// into, an old file's mode and owner kept; a new file gets mode 0644); the
+// old file stays whole when anything fails, and nothing is left behind.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
 // One file of a folder: its name and its bytes.

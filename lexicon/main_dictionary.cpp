@@ -74,12 +74,15 @@ int MainDictionary::LoadMainDictionary(const std::filesystem::path& dataFolder) 
     return std::span<uint8_t>(image_.get(), wanted);
   });
   size_ = read.value_or(0);
+  std::error_code ec;
+  cut_ = read && std::filesystem::file_size(dataFolder / "BSNbn", ec) > kImageCapacity && !ec;
   Index();
   return count_;
 }
 
 int MainDictionary::LoadFromBytes(std::string_view bytes) {
   size_ = std::min(bytes.size(), kImageCapacity);
+  cut_ = bytes.size() > kImageCapacity;
   image_ = std::make_unique_for_overwrite<uint8_t[]>(size_);
   std::copy_n(reinterpret_cast<const uint8_t*>(bytes.data()), size_, image_.get());
   Index();

@@ -46,6 +46,8 @@ class MainDictionary {
   int LoadFromBytes(std::string_view bytes);
 
   int Count() const { return count_; }
+  // The file was larger than the image: only its first part was loaded.
+  bool Cut() const { return cut_; }
 
   // Expanded text of entry k (1..Count()), stress code last.
   std::string MainEntry(int k) const;
@@ -61,6 +63,7 @@ class MainDictionary {
   // slots_[k] is where entry k starts, slots_[count_ + 1] where it ends.
   std::vector<int32_t> slots_;
   int count_ = 0;
+  bool cut_ = false;
 };
 
 }  // namespace zv

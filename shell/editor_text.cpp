@@ -107,8 +107,7 @@ int EditorPosition(const QString& plain, size_t snapshotPosition) {
 }
 
 QString DecodePlainFile(std::string_view bytes) {
-  if (IsValidUtf8(bytes)) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  return QString::fromStdString(Cp1251ToUtf8(bytes));
+  return QString::fromStdString(UserTextToUtf8(bytes));
 }
 
 }  // namespace zv

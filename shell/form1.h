@@ -156,8 +156,9 @@ class TForm1 : public QMainWindow {
   // Stops a reading under way as "Стоп" does and waits until its worker
   // has let go of the speaker.
   void EndReading();
-  // Replaces the editor's content with the file; false when it cannot be read.
-  bool LoadFile(const QString& path);
+  // Replaces the editor's content with the file; the message to show when
+  // it cannot be read or is too large, empty when it was loaded.
+  QString LoadFile(const QString& path);
   // The editor's lines as it displays them, wrapped lines apart.
   std::vector<std::string> DisplayedLines();
   // Asks whether to keep the correction dictionary's changes, unless the session is ending.

@@ -18,15 +18,17 @@ std::filesystem::path PathOf(const QString& name) { return std::filesystem::path
 
 }  // namespace
 
-bool TForm1::LoadFile(const QString& path) {
-  const auto bytes = ReadWholeFile(PathOf(path));
-  if (!bytes) return false;
+QString TForm1::LoadFile(const QString& path) {
+  // One byte past the limit tells a text at the limit from a larger one.
+  const auto bytes = ReadWholeFile(PathOf(path), kTextLimit + 1);
+  if (!bytes) return "Cannot open file " + path;
+  if (bytes->size() > kTextLimit) return "File too large (over 256 MB): " + path;
   if (LooksLikeRtf(*bytes)) {
     ReadRtf(*bytes, *RE1->document());
   } else {
     ReplacePlainText(*RE1, DecodePlainFile(*bytes));
   }
-  return true;
+  return {};
 }
 
 void TForm1::openmClick() {
@@ -34,8 +36,8 @@ void TForm1::openmClick() {
   if (!choice) return;
   // The name is kept even when the file cannot be read.
   lastFileName_ = choice->path;
-  if (!LoadFile(choice->path)) {
-    dialogs_->ShowError("Cannot open file " + choice->path);
+  if (const QString error = LoadFile(choice->path); !error.isEmpty()) {
+    dialogs_->ShowError(error);
     return;
   }
   const TextPath split = SplitTextPath(choice->path.toStdString());
@@ -47,8 +49,8 @@ void TForm1::openmClick() {
 
 void TForm1::lastopmClick() {
   if (lastFileName_.isEmpty()) return;
-  if (!LoadFile(lastFileName_)) {
-    dialogs_->ShowError("Cannot open file " + lastFileName_);
+  if (const QString error = LoadFile(lastFileName_); !error.isEmpty()) {
+    dialogs_->ShowError(error);
     return;
   }
   textFolder_ = QString::fromStdString(SplitTextPath(lastFileName_.toStdString()).folder);

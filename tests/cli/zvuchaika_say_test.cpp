@@ -1,54 +1,12 @@
 // zvuchaika-say as a user runs it: a real process, real files.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <string>
-
-#include "tests/support/text.h"
-#include "tests/support/tiny_voice.h"
+#include "tests/cli/say_fixture.h"
 
 namespace zv {
 namespace {
 
-std::string Quote(const std::string& s) {
-  std::string out = "'";
-  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-class SayTest : public ::testing::Test {
- protected:
-  // Runs zvuchaika-say in the data folder with the arguments and standard input.
-  Result Say(const std::string& args, const std::string& input = "") {
-    dir.Write("stdin", input);
-    const std::string command = "cd " + Quote(data().string()) + " && " + ZV_SAY + " " + args + " <" +
-                                Quote((dir.path() / "stdin").string()) + " >" + Quote((dir.path() / "stdout").string()) +
-                                " 2>" + Quote((dir.path() / "stderr").string());
-    const int status = std::system(command.c_str());
-    return {WEXITSTATUS(status), dir.Read("stdout"), dir.Read("stderr")};
-  }
-  std::filesystem::path data() const { return dir.path() / "data"; }
-  std::string Out(const std::string& name) const { return (dir.path() / name).string(); }
-
-  // A voice "3" whose units are all 100 samples long.
-  void WriteVoice() {
-    test::TinyVoice voice;
-    for (int a = kFirstCode; a <= kPauseCode; ++a)
-      for (int b = kFirstCode; b <= kPauseCode; ++b) voice.SetEntry(a, b, 0, 100);
-    dir.Write("data/snf3/sd2f", std::string(100, '\x90'));
-    dir.Write("data/snf3/ip2f", voice.ip2f());
-    dir.Write("data/snf3/lp2f", voice.lp2f());
-  }
-
-  test::TempDir dir;
-  void SetUp() override { std::filesystem::create_directories(data()); }
-};
+using test::Quote;
+using test::Result;
+using test::SayTest;
 
 TEST_F(SayTest, TracePrintsEveryStepOfEveryLine) {
   const Result r = Say("--trace", "мама\nУ 5 р.\n");

@@ -40,5 +40,23 @@ TEST(UnicodeCp1251, UserTextIsUtf8WhenValidElseCp1251) {
   EXPECT_EQ(DecodeUserText("\xEF\xBB\xBFмова"), "\xEC\xEE\xE2\xE0");
 }
 
+TEST(UnicodeCp1251, EachLineIsDecodedOnItsOwn) {
+  struct Case {
+    std::string bytes;
+    std::string utf8;
+  };
+  const Case cases[] = {
+      {"мова\n\xF1\xEB\xEE\xE2\xEE\r\nтак", "мова\nслово\r\nтак"},  // one cp1251 line among UTF-8 ones
+      {"ok\xFF\nтато", "okя\nтато"},                 // a stray byte spoils its line only
+      {"\xEF\xBB\xBFмова\n\xEC", "мова\nм"},               // the mark goes, the last line has no break
+      {"\n\n", "\n\n"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(UserTextToUtf8(c.bytes), c.utf8) << c.bytes;
+    EXPECT_EQ(DecodeUserText(c.bytes), Utf8ToCp1251(c.utf8)) << c.bytes;
+  }
+}
+
 }  // namespace
 }  // namespace zv

@@ -1,6 +1,7 @@
 #include "io/read_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <vector>
 
@@ -48,11 +49,6 @@ TEST(ReadWholeFile, AFileWhoseSizeIsNotReportedIsReadToItsEnd) {
   EXPECT_FALSE(stat->empty());
 }
 
-TEST(ReadWholeFile, AFolderCannotBeRead) {
-  test::TempDir dir;
-  EXPECT_EQ(ReadWholeFile(dir.path()), std::nullopt);
-}
-
 // Gives the room asked for and remembers how much that was.
 struct Room {
   std::vector<uint8_t> bytes;
@@ -63,6 +59,19 @@ struct Room {
     return bytes;
   }
 };
+
+TEST(ReadWholeFile, OnlyARegularFileIsRead) {
+  test::TempDir dir;
+  // A FIFO without a writer would block a plain open for ever.
+  ASSERT_EQ(::mkfifo((dir.path() / "fifo").c_str(), 0644), 0);
+  for (const auto& path : {dir.path(), dir.path() / "fifo", std::filesystem::path("/dev/zero")}) {
+    EXPECT_EQ(ReadWholeFile(path), std::nullopt) << path;
+    Room room;
+    EXPECT_EQ(ReadFileInto(path, 100, std::ref(room)), std::nullopt) << path;
+  }
+  EXPECT_EQ(ReadAnyFile(dir.path(), 100), std::nullopt);
+  EXPECT_EQ(ReadAnyFile("/dev/zero", 5), std::string(5, '\0'));
+}
 
 TEST(ReadFileInto, AsksForTheFileSizeUpToTheLimit) {
   test::TempDir dir;

@@ -1,6 +1,7 @@
 #include "io/write_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,15 +54,16 @@ class FileSizeLimit {
   void (*oldHandler_)(int) = nullptr;
 };
 
-TEST(ReplaceFile, CreatesOrReplacesTheFileWithMode0644AndLeavesNothingBeside) {
+TEST(ReplaceFile, CreatesWithMode0644ReplacesKeepingTheModeAndLeavesNothingBeside) {
   test::TempDir dir;
   const auto file = dir.path() / "text.txt";
   ASSERT_TRUE(ReplaceFile(file, "first"));
   EXPECT_EQ(dir.Read("text.txt"), "first");
+  EXPECT_EQ(ModeOf(file), 0644u);
   ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
   ASSERT_TRUE(ReplaceFile(file, ""));
   EXPECT_EQ(dir.Read("text.txt"), "");
-  EXPECT_EQ(ModeOf(file), 0644u);
+  EXPECT_EQ(ModeOf(file), 0600u);
   EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"text.txt"});
 }
 
@@ -100,20 +102,18 @@ TEST(WriteNewFile, TruncatesAnOldLongerFile) {
   EXPECT_FALSE(WriteNewFile(dir.path() / "no-folder" / "wif", "ab"));
 }
 
-TEST(CommitReplacement, PutsAWorkingFileBesideInPlaceOfTheTarget) {
+TEST(MakeFileBeside, MakesAnEmptyFileBesideThatItsDescriptorHolds) {
   test::TempDir dir;
-  dir.Write("out.wav", "old");
-  const fs::path working = MakeFileBeside(dir.path() / "out.wav", ".part-");
-  ASSERT_FALSE(working.empty());
-  EXPECT_EQ(working.parent_path(), dir.path());
-  EXPECT_EQ(working.filename().string().rfind("out.wav.part-", 0), 0u);
-  EXPECT_EQ(dir.Read(working.filename()), "");
-  dir.Write(working.filename(), "new");
-  ASSERT_TRUE(CommitReplacement(working, dir.path() / "out.wav"));
-  EXPECT_EQ(dir.Read("out.wav"), "new");
-  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"out.wav"});
-  EXPECT_FALSE(CommitReplacement(working, dir.path() / "out.wav"));  // already moved
-  EXPECT_TRUE(MakeFileBeside(dir.path() / "no-folder" / "out.wav", ".part-").empty());
+  const FileBeside made = MakeFileBeside(dir.path() / "out.wav", ".part-");
+  ASSERT_GE(made.fd, 0);
+  EXPECT_EQ(made.path.parent_path(), dir.path());
+  EXPECT_EQ(made.path.filename().string().rfind("out.wav.part-", 0), 0u);
+  EXPECT_EQ(dir.Read(made.path.filename()), "");
+  const int other = ::open(made.path.c_str(), O_RDONLY | O_CLOEXEC);
+  EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0) << "held while the descriptor is open";
+  ::close(other);
+  ::close(made.fd);
+  EXPECT_LT(MakeFileBeside(dir.path() / "no-folder" / "out.wav", ".part-").fd, 0);
 }
 
 }  // namespace

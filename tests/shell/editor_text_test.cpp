@@ -57,6 +57,8 @@ TEST(EditorText, PlainFilesAreUtf8WhenValidOtherwiseCp1251) {
   EXPECT_EQ(DecodePlainFile("\xD0\xBC\xD0\xB0"), QString::fromUtf8("ма"));
   EXPECT_EQ(DecodePlainFile(Cp("мама")), QString::fromUtf8("мама"));
   EXPECT_EQ(DecodePlainFile("plain"), QString("plain"));
+  // Each line on its own: a stray byte does not turn the UTF-8 lines into cp1251.
+  EXPECT_EQ(DecodePlainFile("ok\xFF\r\nмова"), QString::fromUtf8("okя\r\nмова"));
 }
 
 }  // namespace

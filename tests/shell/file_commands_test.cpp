@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDesktopServices>
 #include <QTextCursor>
 #include <QUrl>
 
+#include "io/read_file.h"
 #include "tests/shell/window_fixture.h"
 
 namespace zv {
@@ -106,6 +108,28 @@ TEST_F(FileCommandsTest, AFileThatCannotBeOpenedKeepsTheEditorButTakesTheName) {
   Part<QAction>(form, "openm")->trigger();
   EXPECT_EQ(form->lastFileName(), File("missing.txt"));
   EXPECT_EQ(dialogs->errors.size(), 1);
+}
+
+TEST_F(FileCommandsTest, OnlyARegularFileOfAtMost256MbOpens) {
+  data.Write("a.txt", "перший");
+  data.Write("big.txt", "");
+  std::filesystem::resize_file(data.path() / "big.txt", kTextLimit + 1);  // sparse: no disk used
+  std::filesystem::create_directory(data.path() / "folder");
+  ASSERT_EQ(::mkfifo((data.path() / "fifo").c_str(), 0644), 0);
+  Start();
+  Open(File("a.txt"));
+  Open(File("folder"));
+  Open(File("fifo"));
+  Open(File("big.txt"));
+  EXPECT_EQ(dialogs->errors, QStringList({"Cannot open file " + File("folder"), "Cannot open file " + File("fifo"),
+                                          "File too large (over 256 MB): " + File("big.txt")}));
+  EXPECT_EQ(Text(), "перший");
+}
+
+TEST_F(FileCommandsTest, ALastFileRecordThatIsAFifoIsNoRecord) {
+  ASSERT_EQ(::mkfifo((data.path() / "lof").c_str(), 0644), 0);
+  Start();
+  EXPECT_EQ(form->lastFileName(), "");
 }
 
 TEST_F(FileCommandsTest, SaveRtfThatCannotBeCreatedIsReported) {

@@ -26,6 +26,17 @@ TEST_F(StartupTest, AnEmptyFolderShowsThreeZeros) {
   EXPECT_TRUE(dialogs->errors.isEmpty());
 }
 
+TEST_F(StartupTest, ADictionaryLargerThanItsImageAndAWavheadOfAnotherFormatAreNoted) {
+  data.Write("BSNbn", Cp("а1б1"));
+  std::filesystem::resize_file(data.path() / "BSNbn", 20'000'005);
+  data.Write("wavhead.wav", std::string(44, 'x'));
+  Start();
+  EXPECT_TRUE(form->windowTitle().startsWith("Звучайка      СловНаг ")) << form->windowTitle().toStdString();
+  EXPECT_TRUE(form->windowTitle().endsWith(
+      "     BSNbn завеликий: прочитано початок     wavhead.wav не того формату: стандартний заголовок"))
+      << form->windowTitle().toStdString();
+}
+
 TEST_F(StartupTest, CaptionCountsTheDictionariesAndLoadsOnlyOnce) {
   data.Write("BSNbn", Cp("а1б1в1г1"));
   WriteCorr(test::CorrFilesFor({{"аа", '1'}, {"яяя", '1'}}));
