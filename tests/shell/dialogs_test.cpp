@@ -145,7 +145,8 @@ TEST_F(DialogsTest, EveryOtherDialogGivesTheKeysBackWhenItCloses) {
   StartRecording();
   const std::pair<const char*, Qt::Key> closings[] = {
       {"fontsm", Qt::Key_Escape}, {"aboutpm", Qt::Key_Return}, {"towav", Qt::Key_Escape}};
-  for (const auto& [command, key] : closings) {
+  for (const auto& [command, closingKey] : closings) {
+    const Qt::Key key = closingKey;  // clang 14 cannot capture a structured binding
     WhenShown([key](QWidget& modal) { QTest::keyClick(&modal, key); });
     Part<QAction>(form, command)->trigger();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << command;
