@@ -14,12 +14,15 @@
 namespace zv {
 namespace {
 
-const std::string kLine(
+// Clang 14 crashes on a long _cp literal that initialises a string directly.
+constexpr std::string_view kLineBytes =
     "Учора ввечері ми довго гуляли набережною, розмовляли про книжки, "
-    "а потім повернулися додому через старий парк. "_cp);
-const std::string kStressedLine(
+    "а потім повернулися додому через старий парк. "_cp;
+constexpr std::string_view kStressedLineBytes =
     "учОра ввЕчері ми дОвго гулЯли нАбережною , розмовлЯли про книжкИ , "
-    "а пОтім повернУлися додОму чЕрез старИй пАрк . "_cp);
+    "а пОтім повернУлися додОму чЕрез старИй пАрк . "_cp;
+const std::string kLine(kLineBytes);
+const std::string kStressedLine(kStressedLineBytes);
 
 // Every pair shares one unit of a realistic length (0.1 s); voice "1" units
 // carry a silence, frames and pitch periods.

@@ -29,6 +29,9 @@ constexpr const char* kParagraph[] = {
     "Наступного дня погода змінилася: пішов дощ, і всі залишилися вдома з книжками.",
 };
 
+// Clang 14 crashes on a _cp literal inside a function.
+constexpr std::string_view kMeaning = "сло\\во"_cp;
+
 // A dictionary as large as a real one: short synthetic keys plus the words above.
 const EnglishDictionary& Dictionary() {
   static const EnglishDictionary english = [] {
@@ -42,7 +45,7 @@ const EnglishDictionary& Dictionary() {
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     std::string text;
-    for (const auto& key : keys) text += key + " " + std::string("сло\\во"_cp) + "\r\n";
+    for (const auto& key : keys) text += key + " " + std::string(kMeaning) + "\r\n";
     EnglishDictionary dictionary;
     dictionary.LoadFromText(text);
     return dictionary;

@@ -19,9 +19,11 @@ namespace {
 
 using bench::Clock;
 
-const std::string kLine(
+// Clang 14 crashes on a long _cp literal that initialises a string directly.
+constexpr std::string_view kLineBytes =
     "Учора ввечері ми довго гуляли набережною, розмовляли про книжки, "
-    "а потім повернулися додому через старий парк."_cp);
+    "а потім повернулися додому через старий парк."_cp;
+const std::string kLine(kLineBytes);
 
 // A window that changes nothing, with a UI thread of its own that runs the
 // worker's posted tasks as the real one would.
