@@ -9,6 +9,9 @@ namespace zv {
 
 bool IsValidUtf8(std::string_view bytes);
 
+// Appends the character as UTF-8; nothing past U+10FFFF.
+void AppendUtf8(std::string& out, char32_t u);
+
 // UTF-8 to cp1251. U+02BC or U+2019 between two letters becomes "'";
 // U+0301 after a vowel becomes the hand mark "\"; any other character
 // outside cp1251 becomes a space.

@@ -9,24 +9,6 @@
 namespace zv::sd {
 namespace {
 
-void AppendUtf8(std::string& out, uint32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x110000) {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
 // The character an entity names ("amp", "#1094", "#x44F"), or false.
 bool DecodeEntity(std::string_view name, std::string& out) {
   static constexpr std::pair<std::string_view, char> kNamed[] = {
@@ -50,7 +32,7 @@ bool DecodeEntity(std::string_view name, std::string& out) {
     if (d < 0 || code > 0x10FFFF) return false;
     code = code * (hex ? 16 : 10) + static_cast<uint32_t>(d);
   }
-  AppendUtf8(out, code);
+  AppendUtf8(out, static_cast<char32_t>(code));
   return true;
 }
 
