@@ -25,9 +25,9 @@ namespace {
 constexpr int kCrossFade = 17;
 const char* const kSentence = "мАма мИла рАму, а тАто читАв кнИжку сестрІ.";
 
-// Runs the voice builder into a fresh folder.
-void RunBuilder(const test::TempDir& dir) {
-  const std::string command = std::string(ZV_VOICEBUILD) + " '" + dir.path().string() + "' > /dev/null";
+// Runs the voice builder into a fresh folder (all voices, or the named ones).
+void RunBuilder(const test::TempDir& dir, const std::string& voices = "") {
+  const std::string command = std::string(ZV_VOICEBUILD) + " '" + dir.path().string() + "' " + voices + " > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
@@ -338,6 +338,14 @@ TEST(BuiltVoices, BuildTheSameBytesAgain) {
       EXPECT_TRUE(again.Read(name) == Built().Read(name)) << name;
     }
   }
+}
+
+TEST(BuiltVoices, DependOnlyOnTheirOwnProfile) {
+  // The builder makes voice "2" after "1": built alone it comes out the same.
+  test::TempDir alone;
+  RunBuilder(alone, "2");
+  for (const char* file : {"snf2/sd2f", "snf2/ip2f", "snf2/lp2f"}) EXPECT_TRUE(alone.Read(file) == Built().Read(file)) << file;
+  EXPECT_FALSE(std::filesystem::exists(alone.path() / "snf1"));
 }
 
 TEST(BuiltVoices, AreThreeDifferentSpeakers) {

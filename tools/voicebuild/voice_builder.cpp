@@ -63,14 +63,14 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   if (!ReplaceFile(path, bytes)) throw std::runtime_error("cannot write " + path.string());
 }
 
+}  // namespace
+
 std::string TableBytes(const std::array<int32_t, kPairCount>& table) {
   std::string bytes;
   bytes.reserve(table.size() * 4);
   for (int32_t v : table) AppendLe32(bytes, static_cast<uint32_t>(v));
   return bytes;
 }
-
-}  // namespace
 
 const std::array<VoiceProfile, 3>& VoiceProfiles() {
   static const std::array<VoiceProfile, 3> profiles{{

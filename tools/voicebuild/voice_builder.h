@@ -40,6 +40,9 @@ inline constexpr size_t kMaxSoundBytes = 2'000'004;
 // out as asked or the sound data outgrows its limit.
 VoiceFiles BuildVoice(Synthesizer& synth, const VoiceProfile& profile);
 
+// An ip2f or lp2f table as its file holds it.
+std::string TableBytes(const std::array<int32_t, kPairCount>& table);
+
 // Writes <dataDir>/snf<name>/{sd2f,ip2f,lp2f}.
 void WriteVoice(const std::filesystem::path& dataDir, char name, const VoiceFiles& files);
 
