@@ -10,6 +10,7 @@
 #include <string>
 
 #include "io/little_endian.h"
+#include "io/write_file.h"
 
 namespace zv::voicebuild {
 namespace {
@@ -31,17 +32,6 @@ VoiceFiles Parse(const std::string& bytes) {
     files.lengths[i] = static_cast<int32_t>(ReadLe32(bytes.data() + sound + kTableBytes + 4 * i));
   }
   return files;
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
 }
 
 std::string ReadAll(int fd) {
