@@ -6,6 +6,17 @@
 #include <algorithm>
 
 namespace zv {
+namespace {
+
+// Paragraphs counted in one idle step: a few milliseconds of layout.
+constexpr int kParagraphsPerStep = 256;
+
+int LinesOf(const QTextBlock& block) {
+  const QTextLayout* layout = block.layout();
+  return layout && layout->lineCount() > 0 ? layout->lineCount() : 1;
+}
+
+}  // namespace
 
 std::vector<DisplayedLine> LayOutLines(QTextDocument& document) {
   // The editor lays a text out from its start: laying out the last block
@@ -38,13 +49,92 @@ int LineOfPosition(const std::vector<DisplayedLine>& lines, int position) {
   return std::max(1, static_cast<int>(after - lines.begin()));
 }
 
-const std::vector<DisplayedLine>& DisplayedLinesCache::Lines(QTextDocument& document, uint64_t changes) {
-  const Key key{changes, document.pageSize().width(), document.defaultFont()};
-  if (key_ != key) {
-    lines_ = LayOutLines(document);
-    key_ = key;
+DisplayedLineCounts::DisplayedLineCounts(QTextDocument& document) : document_(document), key_(CurrentKey()) {
+  QObject::connect(&document_, &QTextDocument::contentsChange, &connection_,
+                   [this](int from, int /*removed*/, int added) { Changed(from, added); });
+  // The editor lays its text out again after a change of width or font.
+  QObject::connect(document_.documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, &connection_,
+                   [this] { CheckKey(); });
+  idle_.setSingleShot(true);
+  QObject::connect(&idle_, &QTimer::timeout, &connection_, [this] { CountStale(kParagraphsPerStep); });
+  AllStale();
+}
+
+// What lay past the change moved by what the text grew; the stale range
+// keeps covering it, and takes in the changed paragraphs.
+void DisplayedLineCounts::Changed(int from, int added) {
+  const int length = document_.characterCount();
+  int first = from;
+  int last = from + added;
+  if (stale_) {
+    const int grown = length - previousLength_;
+    first = std::min(first, stale_->first < from ? stale_->first : stale_->first + grown);
+    last = std::max(last, stale_->second < from ? stale_->second : stale_->second + grown);
   }
-  return lines_;
+  previousLength_ = length;
+  stale_ = {std::clamp(first, 0, length - 1), std::clamp(last, 0, length - 1)};
+  idle_.start(0);
+}
+
+void DisplayedLineCounts::AllStale() {
+  previousLength_ = document_.characterCount();
+  stale_ = {0, previousLength_ - 1};
+  idle_.start(0);
+}
+
+void DisplayedLineCounts::CheckKey() {
+  if (const Key key = CurrentKey(); key != key_) {
+    key_ = key;
+    AllStale();
+  }
+}
+
+// The layout goes before the counts: laying out a paragraph lays out all
+// before it that are not yet.
+void DisplayedLineCounts::CountStale(int most) {
+  CheckKey();
+  if (!stale_) return;
+  QTextBlock block = document_.findBlock(stale_->first);
+  QTextBlock last = document_.findBlock(stale_->second);
+  if (most >= 0 && last.blockNumber() - block.blockNumber() >= most) {
+    last = document_.findBlockByNumber(block.blockNumber() + most - 1);
+  }
+  document_.documentLayout()->blockBoundingRect(last);
+  for (;; block = block.next()) {
+    block.setLineCount(LinesOf(block));
+    if (block == last) break;
+  }
+  if (last.next().isValid() && last.next().position() <= stale_->second) {
+    stale_->first = last.next().position();
+    idle_.start(0);
+  } else {
+    stale_.reset();
+  }
+}
+
+int DisplayedLineCounts::Count() {
+  CountStale(-1);
+  const QTextBlock last = document_.lastBlock();
+  const QTextLayout* layout = last.layout();
+  const bool emptyLastLine = layout && layout->lineCount() > 0
+                                 ? layout->lineAt(layout->lineCount() - 1).textLength() == 0
+                                 : last.length() == 1;
+  return document_.lineCount() - (emptyLastLine ? 1 : 0);
+}
+
+int DisplayedLineCounts::LineOf(int position) {
+  CountStale(-1);
+  QTextBlock block = document_.findBlock(position);
+  if (!block.isValid()) block = position < 0 ? document_.firstBlock() : document_.lastBlock();
+  int line = block.firstLineNumber();
+  const QTextLayout* layout = block.layout();
+  const int offset = position - block.position();
+  if (layout && layout->lineCount() > 0) {
+    for (int i = 0; i < layout->lineCount() && layout->lineAt(i).textStart() <= offset; ++i) ++line;
+  } else if (offset >= 0) {
+    ++line;
+  }
+  return std::max(1, line);
 }
 
 }  // namespace zv

@@ -58,7 +58,7 @@ void TForm1::lastopmClick() {
 
 void TForm1::sttfmClick() {
   const QString plain = EditorPlainText(*RE1);
-  textSnapshot_ = SnapshotOf(plain);
+  setTextSnapshot(SnapshotOf(plain));
   const auto name = dialogs_->ChooseSave(DialogFolder());
   if (!name) return;
   // The file is UTF-8, so characters outside cp1251 are kept.
