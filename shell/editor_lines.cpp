@@ -8,8 +8,11 @@
 namespace zv {
 namespace {
 
-// Paragraphs counted in one idle step: a few milliseconds of layout.
-constexpr int kParagraphsPerStep = 256;
+// Paragraphs laid out and counted at a time: a few milliseconds when the
+// editor has not laid them out yet, far less when it has.
+constexpr int kParagraphsAtATime = 256;
+// How long one idle step may keep the window busy.
+constexpr int kIdleStepMs = 8;
 
 int LinesOf(const QTextBlock& block) {
   const QTextLayout* layout = block.layout();
@@ -56,7 +59,7 @@ DisplayedLineCounts::DisplayedLineCounts(QTextDocument& document) : document_(do
   QObject::connect(document_.documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, &connection_,
                    [this] { CheckKey(); });
   idle_.setSingleShot(true);
-  QObject::connect(&idle_, &QTimer::timeout, &connection_, [this] { CountStale(kParagraphsPerStep); });
+  QObject::connect(&idle_, &QTimer::timeout, &connection_, [this] { CountStale(QDeadlineTimer(kIdleStepMs)); });
   AllStale();
 }
 
@@ -91,29 +94,33 @@ void DisplayedLineCounts::CheckKey() {
 
 // The layout goes before the counts: laying out a paragraph lays out all
 // before it that are not yet.
-void DisplayedLineCounts::CountStale(int most) {
+void DisplayedLineCounts::CountStale(QDeadlineTimer deadline) {
   CheckKey();
-  if (!stale_) return;
-  QTextBlock block = document_.findBlock(stale_->first);
-  QTextBlock last = document_.findBlock(stale_->second);
-  if (most >= 0 && last.blockNumber() - block.blockNumber() >= most) {
-    last = document_.findBlockByNumber(block.blockNumber() + most - 1);
-  }
-  document_.documentLayout()->blockBoundingRect(last);
-  for (;; block = block.next()) {
-    block.setLineCount(LinesOf(block));
-    if (block == last) break;
-  }
-  if (last.next().isValid() && last.next().position() <= stale_->second) {
-    stale_->first = last.next().position();
-    idle_.start(0);
-  } else {
-    stale_.reset();
+  while (stale_) {
+    QTextBlock block = document_.findBlock(stale_->first);
+    QTextBlock last = document_.findBlock(stale_->second);
+    if (last.blockNumber() - block.blockNumber() >= kParagraphsAtATime) {
+      last = document_.findBlockByNumber(block.blockNumber() + kParagraphsAtATime - 1);
+    }
+    document_.documentLayout()->blockBoundingRect(last);
+    for (;; block = block.next()) {
+      block.setLineCount(LinesOf(block));
+      if (block == last) break;
+    }
+    if (last.next().isValid() && last.next().position() <= stale_->second) {
+      stale_->first = last.next().position();
+    } else {
+      stale_.reset();
+    }
+    if (stale_ && deadline.hasExpired()) {
+      idle_.start(0);
+      return;
+    }
   }
 }
 
 int DisplayedLineCounts::Count() {
-  CountStale(-1);
+  CountStale(QDeadlineTimer::Forever);
   const QTextBlock last = document_.lastBlock();
   const QTextLayout* layout = last.layout();
   const bool emptyLastLine = layout && layout->lineCount() > 0
@@ -123,7 +130,7 @@ int DisplayedLineCounts::Count() {
 }
 
 int DisplayedLineCounts::LineOf(int position) {
-  CountStale(-1);
+  CountStale(QDeadlineTimer::Forever);
   QTextBlock block = document_.findBlock(position);
   if (!block.isValid()) block = position < 0 ? document_.firstBlock() : document_.lastBlock();
   int line = block.firstLineNumber();

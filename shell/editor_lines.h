@@ -2,6 +2,7 @@
 // edge is several lines.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QFont>
 #include <QObject>
 #include <QTextDocument>
@@ -51,8 +52,8 @@ class DisplayedLineCounts {
   void AllStale();
   // The width or the font changed: every paragraph is stale.
   void CheckKey();
-  // Counts the stale paragraphs, at most `most` of them (all for -1).
-  void CountStale(int most);
+  // Counts stale paragraphs until none is left or the deadline has passed.
+  void CountStale(QDeadlineTimer deadline);
   Key CurrentKey() const { return {document_.pageSize().width(), document_.defaultFont()}; }
 
   QTextDocument& document_;
