@@ -19,6 +19,22 @@ int LinesOf(const QTextBlock& block) {
   return layout && layout->lineCount() > 0 ? layout->lineCount() : 1;
 }
 
+// The paragraph that holds the position; the first or the last for one outside the text.
+QTextBlock BlockAt(const QTextDocument& document, int position) {
+  const QTextBlock block = document.findBlock(position);
+  if (block.isValid()) return block;
+  return position < 0 ? document.firstBlock() : document.lastBlock();
+}
+
+// Which of the laid-out paragraph's lines, from 0, holds the offset: the
+// last that starts at or before it.
+int LineInBlock(const QTextBlock& block, int offset) {
+  const QTextLayout* layout = block.layout();
+  int line = 0;
+  while (layout && line + 1 < layout->lineCount() && layout->lineAt(line + 1).textStart() <= offset) ++line;
+  return line;
+}
+
 }  // namespace
 
 std::vector<DisplayedLine> LayOutLines(QTextDocument& document) {
@@ -50,6 +66,15 @@ int LineOfPosition(const std::vector<DisplayedLine>& lines, int position) {
   const auto after = std::upper_bound(lines.begin(), lines.end(), position,
                                       [](int p, const DisplayedLine& line) { return p < line.start; });
   return std::max(1, static_cast<int>(after - lines.begin()));
+}
+
+DisplayedLine LineAt(QTextDocument& document, int position) {
+  const QTextBlock block = BlockAt(document, position);
+  document.documentLayout()->blockBoundingRect(block);
+  const QTextLayout* layout = block.layout();
+  if (!layout || layout->lineCount() == 0) return {block.position(), block.length() - 1};
+  const QTextLine line = layout->lineAt(LineInBlock(block, position - block.position()));
+  return {block.position() + line.textStart(), line.textLength()};
 }
 
 DisplayedLineCounts::DisplayedLineCounts(QTextDocument& document) : document_(document), key_(CurrentKey()) {
@@ -131,17 +156,8 @@ int DisplayedLineCounts::Count() {
 
 int DisplayedLineCounts::LineOf(int position) {
   CountStale(QDeadlineTimer::Forever);
-  QTextBlock block = document_.findBlock(position);
-  if (!block.isValid()) block = position < 0 ? document_.firstBlock() : document_.lastBlock();
-  int line = block.firstLineNumber();
-  const QTextLayout* layout = block.layout();
-  const int offset = position - block.position();
-  if (layout && layout->lineCount() > 0) {
-    for (int i = 0; i < layout->lineCount() && layout->lineAt(i).textStart() <= offset; ++i) ++line;
-  } else if (offset >= 0) {
-    ++line;
-  }
-  return std::max(1, line);
+  const QTextBlock block = BlockAt(document_, position);
+  return block.firstLineNumber() + LineInBlock(block, position - block.position()) + 1;
 }
 
 }  // namespace zv

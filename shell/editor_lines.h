@@ -20,11 +20,17 @@ struct DisplayedLine {
 // Lays the document out first, so that the lines are the ones shown.
 std::vector<DisplayedLine> LayOutLines(QTextDocument& document);
 
-// The number of lines; an empty last line, after a final break, is not one.
+// The two answers from a walk over all the lines, the measure for the kept
+// counts below. The number of lines; an empty last line, after a final
+// break, is not one.
 int CountedLines(const std::vector<DisplayedLine>& lines);
 
 // The line, counted from 1, that holds the document position.
 int LineOfPosition(const std::vector<DisplayedLine>& lines, int position);
+
+// The line that holds the document position, with only the paragraphs up
+// to it laid out.
+DisplayedLine LineAt(QTextDocument& document, int position);
 
 // The same two answers without a walk over the whole text: each paragraph's
 // line count is kept in the document's own block tree, which sums them, and

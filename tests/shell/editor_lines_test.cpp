@@ -1,5 +1,6 @@
-// The kept line counts answer as a fresh walk over the laid-out text does,
-// through edits, a narrower editor, another font and a new text.
+// The kept line counts, and the line at a position, answer as a fresh walk
+// over the laid-out text does, through edits, a narrower editor, another font
+// and a new text.
 #include "shell/editor_lines.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,11 @@ void ExpectSameAsFresh(DisplayedLineCounts& counts, QTextDocument& document, con
   const std::vector<DisplayedLine> fresh = LayOutLines(document);
   ASSERT_EQ(counts.Count(), CountedLines(fresh)) << step;
   for (int p = -1; p <= document.characterCount(); ++p) {
-    ASSERT_EQ(counts.LineOf(p), LineOfPosition(fresh, p)) << step << " at " << p;
+    const int line = LineOfPosition(fresh, p);
+    ASSERT_EQ(counts.LineOf(p), line) << step << " at " << p;
+    const DisplayedLine at = LineAt(document, p);
+    ASSERT_EQ(std::make_pair(at.start, at.length), std::make_pair(fresh[line - 1].start, fresh[line - 1].length))
+        << step << " at " << p;
   }
 }
 
