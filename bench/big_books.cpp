@@ -6,7 +6,10 @@
 //
 // One run per size (the peak is the process's own): open_ms is the open
 // command, laid_out_ms until the editor has laid out the whole text (the
-// window stays usable meanwhile, between steps).
+// window stays usable meanwhile, between steps). BM_QtEditorAlone is the
+// floor: Qt's editor alone with the same text. Memory that one run frees is
+// reused by the next, so for memory run one size per process
+// (--benchmark_filter=QtEditorAlone/30000/).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -114,7 +117,7 @@ void BM_BigBook(benchmark::State& state) {
   ResetPeakMemory();
   const long baseKb = StatusKb("VmRSS:");
   double openMs = 0, laidOutMs = 0, firstSampleMs = 0, gapMs = 0;
-  long openPeakKb = 0;
+  long openPeakKb = 0, laidOutKb = 0;
   for (auto _ : state) {
     const auto opening = Clock::now();
     form->findChild<QAction*>("openm")->trigger();
@@ -122,6 +125,7 @@ void BM_BigBook(benchmark::State& state) {
     PumpUntil([&] { return document.lastBlock().layout()->lineCount() > 0; });
     laidOutMs = Ms(Clock::now() - opening);
     openPeakKb = StatusKb("VmHWM:");
+    laidOutKb = StatusKb("VmRSS:");
 
     QTextCursor caret(document.findBlockByNumber(document.blockCount() / 2));
     editor->setTextCursor(caret);
@@ -149,6 +153,8 @@ void BM_BigBook(benchmark::State& state) {
   state.counters["line_overhead_ms"] = gapMs - roadMs;
   state.counters["peak_rss_mb"] = static_cast<double>(peakKb) / 1024;
   state.counters["open_peak_rss_mb"] = static_cast<double>(openPeakKb) / 1024;
+  state.counters["laid_out_rss_growth_per_text"] =
+      static_cast<double>(laidOutKb - baseKb) * 1024 / static_cast<double>(bookText.size());
   state.counters["rss_growth_per_text"] =
       static_cast<double>(peakKb - baseKb) * 1024 / static_cast<double>(bookText.size());
 }
@@ -171,7 +177,7 @@ void BM_QtEditorAlone(benchmark::State& state) {
   ResetPeakMemory();
   const long baseKb = StatusKb("VmRSS:");
   double openMs = 0, laidOutMs = 0;
-  long openedKb = 0;
+  long openedKb = 0, laidOutKb = 0;
   for (auto _ : state) {
     const auto opening = Clock::now();
     {
@@ -183,6 +189,7 @@ void BM_QtEditorAlone(benchmark::State& state) {
     openedKb = StatusKb("VmHWM:");
     PumpUntil([&] { return document.lastBlock().layout()->lineCount() > 0; });
     laidOutMs = Ms(Clock::now() - opening);
+    laidOutKb = StatusKb("VmRSS:");
     state.SetIterationTime(openMs / 1000);
   }
   const long peakKb = StatusKb("VmHWM:");
@@ -190,6 +197,8 @@ void BM_QtEditorAlone(benchmark::State& state) {
   state.counters["open_ms"] = openMs;
   state.counters["laid_out_ms"] = laidOutMs;
   state.counters["open_peak_rss_mb"] = static_cast<double>(openedKb) / 1024;
+  state.counters["laid_out_rss_growth_per_text"] =
+      static_cast<double>(laidOutKb - baseKb) * 1024 / static_cast<double>(bookText.size());
   state.counters["peak_rss_mb"] = static_cast<double>(peakKb) / 1024;
   state.counters["rss_growth_per_text"] =
       static_cast<double>(peakKb - baseKb) * 1024 / static_cast<double>(bookText.size());
