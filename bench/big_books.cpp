@@ -6,10 +6,14 @@
 //
 // One run per size (the peak is the process's own): open_ms is the open
 // command, laid_out_ms until the editor has laid out the whole text (the
-// window stays usable meanwhile, between steps).
+// window stays usable meanwhile, between steps). BM_QtEditorAlone is the
+// floor: Qt's editor alone with the same text. Memory that one run frees is
+// reused by the next, so for memory run one size per process
+// (--benchmark_filter=QtEditorAlone/30000/).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -18,6 +22,7 @@
 
 #include "bench/play_stamps.h"
 #include "engine/line_cutter.h"
+#include "shell/editor_font.h"
 #include "shell/form1.h"
 
 namespace zv {
@@ -112,7 +117,7 @@ void BM_BigBook(benchmark::State& state) {
   ResetPeakMemory();
   const long baseKb = StatusKb("VmRSS:");
   double openMs = 0, laidOutMs = 0, firstSampleMs = 0, gapMs = 0;
-  long openPeakKb = 0;
+  long openPeakKb = 0, laidOutKb = 0;
   for (auto _ : state) {
     const auto opening = Clock::now();
     form->findChild<QAction*>("openm")->trigger();
@@ -120,6 +125,7 @@ void BM_BigBook(benchmark::State& state) {
     PumpUntil([&] { return document.lastBlock().layout()->lineCount() > 0; });
     laidOutMs = Ms(Clock::now() - opening);
     openPeakKb = StatusKb("VmHWM:");
+    laidOutKb = StatusKb("VmRSS:");
 
     QTextCursor caret(document.findBlockByNumber(document.blockCount() / 2));
     editor->setTextCursor(caret);
@@ -147,10 +153,57 @@ void BM_BigBook(benchmark::State& state) {
   state.counters["line_overhead_ms"] = gapMs - roadMs;
   state.counters["peak_rss_mb"] = static_cast<double>(peakKb) / 1024;
   state.counters["open_peak_rss_mb"] = static_cast<double>(openPeakKb) / 1024;
+  state.counters["laid_out_rss_growth_per_text"] =
+      static_cast<double>(laidOutKb - baseKb) * 1024 / static_cast<double>(bookText.size());
   state.counters["rss_growth_per_text"] =
       static_cast<double>(peakKb - baseKb) * 1024 / static_cast<double>(bookText.size());
 }
 BENCHMARK(BM_BigBook)->Arg(100)->Arg(3000)->Arg(30000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The floor: Qt's own editor alone, the same width and font, given the same
+// text read and decoded by Qt (no snapshot, no line counts, no reading).
+void BM_QtEditorAlone(benchmark::State& state) {
+  test::TempDir data;
+  const std::string bookText = Book(static_cast<size_t>(state.range(0)) * 1000);
+  data.Write("книга.txt", bookText);
+  auto editor = std::make_unique<QTextEdit>();
+  editor->setFont(EditorFont());
+  editor->setLineWrapMode(QTextEdit::WidgetWidth);
+  editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  editor->resize(kEditorWidthAlone, 700);
+  editor->show();
+  QTextDocument& document = *editor->document();
+
+  ResetPeakMemory();
+  const long baseKb = StatusKb("VmRSS:");
+  double openMs = 0, laidOutMs = 0;
+  long openedKb = 0, laidOutKb = 0;
+  for (auto _ : state) {
+    const auto opening = Clock::now();
+    {
+      QFile file(QString::fromStdString((data.path() / "книга.txt").string()));
+      file.open(QIODevice::ReadOnly);
+      editor->setPlainText(QString::fromUtf8(file.readAll()));
+    }
+    openMs = Ms(Clock::now() - opening);
+    openedKb = StatusKb("VmHWM:");
+    PumpUntil([&] { return document.lastBlock().layout()->lineCount() > 0; });
+    laidOutMs = Ms(Clock::now() - opening);
+    laidOutKb = StatusKb("VmRSS:");
+    state.SetIterationTime(openMs / 1000);
+  }
+  const long peakKb = StatusKb("VmHWM:");
+  editor.reset();
+  state.counters["open_ms"] = openMs;
+  state.counters["laid_out_ms"] = laidOutMs;
+  state.counters["open_peak_rss_mb"] = static_cast<double>(openedKb) / 1024;
+  state.counters["laid_out_rss_growth_per_text"] =
+      static_cast<double>(laidOutKb - baseKb) * 1024 / static_cast<double>(bookText.size());
+  state.counters["peak_rss_mb"] = static_cast<double>(peakKb) / 1024;
+  state.counters["rss_growth_per_text"] =
+      static_cast<double>(peakKb - baseKb) * 1024 / static_cast<double>(bookText.size());
+}
+BENCHMARK(BM_QtEditorAlone)->Arg(100)->Arg(3000)->Arg(30000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zv

@@ -32,10 +32,10 @@ class BenchView : public ReadingView {
   BenchView() : ui_([this](std::stop_token stop) { Run(stop); }) {}
 
   std::string text;
-  std::string EditorText() override { return text; }
+  SharedText EditorText() override { return std::make_shared<const std::string>(text); }
   EditorSelection Selection() override { return {}; }
   int LineCount() override { return 1; }
-  void StoreTextSnapshot(const std::string&) override {}
+  void StoreTextSnapshot(SharedText) override {}
   void SetSelectionBold() override {}
   void LineReached(size_t, size_t, int) override {}
   void PictureMarked(std::string_view) override {}

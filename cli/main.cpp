@@ -103,12 +103,11 @@ int Run(const Options& o) {
   if (!o.text.empty()) {
     for (const auto& t : o.text) raw += (raw.empty() ? "" : " ") + t;
   } else {
-    // One byte past the limit tells a text at the limit from a larger one.
     const std::string source = o.inputFile.empty() ? "standard input" : o.inputFile;
-    auto read = o.inputFile.empty() ? ReadStandardInput(kTextLimit + 1) : ReadAnyFile(o.inputFile, kTextLimit + 1);
-    if (!read) return Fail("cannot read " + source);
-    if (read->size() > kTextLimit) return Fail("text larger than 256 MB: " + source);
-    raw = std::move(*read);
+    TextBytes read = ReadText(o.inputFile.empty() ? TextFrom::kStandardInput : TextFrom::kAnyFile, o.inputFile);
+    if (read.fault == TextFault::kUnreadable) return Fail("cannot read " + source);
+    if (read.fault == TextFault::kTooLarge) return Fail("text larger than 256 MB: " + source);
+    raw = std::move(read.bytes);
   }
   const std::string text = WithCrLf(DecodeUserText(raw));
 

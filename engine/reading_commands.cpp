@@ -118,10 +118,10 @@ ReadingCommands::Reading ReadingCommands::TakeEditorText() {
   view_.StoreTextSnapshot(r.text);
   r.lineCount = view_.LineCount();
   const EditorSelection selection = view_.Selection();
-  r.begin = std::min(selection.start, r.text.size());
-  r.end = r.text.size();
+  r.begin = std::min(selection.start, r.text->size());
+  r.end = r.text->size();
   if (selection.length > 0) {
-    r.end = std::min(selection.start + selection.length, r.text.size());
+    r.end = std::min(selection.start + selection.length, r.text->size());
     view_.SetSelectionBold();
   }
   return r;
@@ -129,7 +129,7 @@ ReadingCommands::Reading ReadingCommands::TakeEditorText() {
 
 void ReadingCommands::ReadAloud(TMyThread& worker) {
   WorkerListener listener(worker, system_, view_, reading_.lineCount);
-  CutLines(reading_.text, reading_.begin, reading_.end, system_.road(), kReadingCut, listener);
+  CutLines(*reading_.text, reading_.begin, reading_.end, system_.road(), kReadingCut, listener);
   UiCaughtUp(view_, worker.stopToken());  // the last line's changes are made before the reading ends
 }
 

@@ -38,7 +38,7 @@ class ReadingCommands {
 
  private:
   struct Reading {
-    std::string text;  // the reading's own copy of the editor's text
+    SharedText text = std::make_shared<const std::string>();  // the editor's text when the reading began
     size_t begin = 0;
     size_t end = 0;
     int lineCount = 0;

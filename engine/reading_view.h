@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,15 +16,19 @@ struct EditorSelection {
   size_t length = 0;
 };
 
+// The editor's text as a reading takes it: never changed once handed out,
+// so that the reading and the Esc snapshot share one copy of a big book.
+using SharedText = std::shared_ptr<const std::string>;
+
 class ReadingView {
  public:
   virtual ~ReadingView() = default;
 
   // Read when a reading starts.
-  virtual std::string EditorText() = 0;
+  virtual SharedText EditorText() = 0;
   virtual EditorSelection Selection() = 0;
   virtual int LineCount() = 0;
-  virtual void StoreTextSnapshot(const std::string& text) = 0;
+  virtual void StoreTextSnapshot(SharedText text) = 0;
   virtual void SetSelectionBold() = 0;
 
   // What the reading reaches, in order.

@@ -151,29 +151,47 @@ std::string Cp1251ToUtf8(std::string_view text) {
 
 namespace {
 
-// Each line (its break included) goes through `utf8` when it is valid UTF-8,
-// else through `cp1251`: one stray byte spoils its own line only.
-template <class Utf8, class Cp1251>
-std::string PerLine(std::string_view bytes, Utf8 utf8, Cp1251 cp1251) {
+// Hands each line (its break included) to take(line, isUtf8): a line is
+// UTF-8 when it is valid UTF-8, else cp1251, so one stray byte spoils its
+// own line only.
+template <class Take>
+void ForEachLine(std::string_view bytes, Take take) {
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);  // a byte-order mark is no text
-  std::string out;
-  out.reserve(bytes.size() + bytes.size() / 2);
   while (!bytes.empty()) {
     const std::string_view line = bytes.substr(0, std::min(bytes.find('\n'), bytes.size() - 1) + 1);
-    out += IsValidUtf8(line) ? utf8(line) : cp1251(line);
+    take(line, IsValidUtf8(line));
     bytes.remove_prefix(line.size());
   }
-  return out;
 }
 
 }  // namespace
 
 std::string DecodeUserText(std::string_view bytes) {
-  return PerLine(bytes, Utf8ToCp1251, [](std::string_view line) { return std::string(line); });
+  std::string out;
+  out.reserve(bytes.size());
+  ForEachLine(bytes, [&](std::string_view line, bool utf8) { out += utf8 ? Utf8ToCp1251(line) : std::string(line); });
+  return out;
 }
 
-std::string UserTextToUtf8(std::string_view bytes) {
-  return PerLine(bytes, [](std::string_view line) { return std::string(line); }, Cp1251ToUtf8);
+size_t UserTextToUtf16(std::string_view bytes, char16_t* out) {
+  char16_t* const begin = out;
+  ForEachLine(bytes, [&](std::string_view line, bool utf8) {
+    if (!utf8) {
+      for (const char c : line) *out++ = static_cast<char16_t>(ToUnicode(Byte(c)));
+      return;
+    }
+    char32_t cp = 0;
+    for (size_t pos = 0; pos < line.size();) {
+      pos += DecodeOne(line, pos, cp);  // never 0: the line is valid
+      if (cp >= 0x10000) {
+        *out++ = static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+        *out++ = static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+      } else {
+        *out++ = static_cast<char16_t>(cp);
+      }
+    }
+  });
+  return static_cast<size_t>(out - begin);
 }
 
 }  // namespace zv

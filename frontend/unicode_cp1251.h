@@ -36,7 +36,8 @@ std::string Cp1251ToUtf8(std::string_view text);
 // when it is valid UTF-8, else cp1251.
 std::string DecodeUserText(std::string_view bytes);
 
-// The same text as UTF-8, for the editor.
-std::string UserTextToUtf8(std::string_view bytes);
+// The same text as UTF-16, for the editor, written to `out`, which has room
+// for bytes.size() units (never more are needed): the count written.
+size_t UserTextToUtf16(std::string_view bytes, char16_t* out);
 
 }  // namespace zv

@@ -91,6 +91,17 @@ std::optional<std::string> ReadAnyFile(const std::filesystem::path& file, size_t
 
 std::optional<std::string> ReadStandardInput(size_t limit) { return ReadToEnd(STDIN_FILENO, limit, 0); }
 
+TextBytes ReadText(TextFrom from, const std::filesystem::path& file) {
+  // One byte past the limit tells a text at the limit from a larger one.
+  constexpr size_t kPast = kTextLimit + 1;
+  std::optional<std::string> bytes = from == TextFrom::kRegularFile ? ReadWholeFile(file, kPast)
+                                     : from == TextFrom::kAnyFile   ? ReadAnyFile(file, kPast)
+                                                                    : ReadStandardInput(kPast);
+  if (!bytes) return {{}, TextFault::kUnreadable};
+  if (bytes->size() > kTextLimit) return {{}, TextFault::kTooLarge};
+  return {std::move(*bytes), TextFault::kNone};
+}
+
 std::optional<size_t> ReadFileInto(const std::filesystem::path& file, size_t limit,
                                    const std::function<std::span<uint8_t>(size_t)>& place) {
   const ReadOnlyFile in(file, Kinds::kRegular);

@@ -26,6 +26,18 @@ std::optional<std::string> ReadAnyFile(const std::filesystem::path& file, size_t
 // Standard input's bytes, at most `limit` of them.
 std::optional<std::string> ReadStandardInput(size_t limit);
 
+// A text the user names, whole, or why there is none: one larger than
+// kTextLimit is refused, never cut.
+enum class TextFault { kNone, kUnreadable, kTooLarge };
+struct TextBytes {
+  std::string bytes;
+  TextFault fault = TextFault::kNone;
+};
+// From a regular file (a text to open in the window), from any file but a
+// folder (a pipe given to the command line), or from standard input.
+enum class TextFrom { kRegularFile, kAnyFile, kStandardInput };
+TextBytes ReadText(TextFrom from, const std::filesystem::path& file = {});
+
 // Reads at most `limit` bytes of the regular file into the room that `place` gives
 // for that many (the file's size as it stands), so that a large file lands
 // in memory of the caller's choosing. The count read; nothing when the file

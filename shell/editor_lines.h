@@ -2,9 +2,11 @@
 // edge is several lines.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QFont>
+#include <QObject>
 #include <QTextDocument>
-#include <cstdint>
+#include <QTimer>
 #include <optional>
 #include <vector>
 
@@ -18,29 +20,55 @@ struct DisplayedLine {
 // Lays the document out first, so that the lines are the ones shown.
 std::vector<DisplayedLine> LayOutLines(QTextDocument& document);
 
-// The number of lines; an empty last line, after a final break, is not one.
+// The two answers from a walk over all the lines, the measure for the kept
+// counts below. The number of lines; an empty last line, after a final
+// break, is not one.
 int CountedLines(const std::vector<DisplayedLine>& lines);
 
 // The line, counted from 1, that holds the document position.
 int LineOfPosition(const std::vector<DisplayedLine>& lines, int position);
 
-// The lines laid out once and kept while the text, its formats, the
-// editor's width and its font stay as they were: reading a line then costs
-// no walk over the whole text.
-class DisplayedLinesCache {
+// The line that holds the document position, with only the paragraphs up
+// to it laid out.
+DisplayedLine LineAt(QTextDocument& document, int position);
+
+// The same two answers without a walk over the whole text: each paragraph's
+// line count is kept in the document's own block tree, which sums them, and
+// is set again only for the paragraphs a change touched (all of them when
+// the editor's width or font changes). Paragraphs left to count are counted
+// in small steps while the window is idle, so that after a book is opened
+// F9 finds them counted.
+class DisplayedLineCounts {
  public:
-  // The caller counts the document's changes (its contentsChange signal).
-  const std::vector<DisplayedLine>& Lines(QTextDocument& document, uint64_t changes);
+  explicit DisplayedLineCounts(QTextDocument& document);
+  DisplayedLineCounts(const DisplayedLineCounts&) = delete;
+  DisplayedLineCounts& operator=(const DisplayedLineCounts&) = delete;
+
+  int Count();                // as CountedLines
+  int LineOf(int position);   // as LineOfPosition
 
  private:
   struct Key {
-    uint64_t changes;
     qreal width;
     QFont font;
     bool operator==(const Key&) const = default;
   };
-  std::optional<Key> key_;
-  std::vector<DisplayedLine> lines_;
+
+  void Changed(int from, int added);
+  void AllStale();
+  // The width or the font changed: every paragraph is stale.
+  void CheckKey();
+  // Counts stale paragraphs until none is left or the deadline has passed.
+  void CountStale(QDeadlineTimer deadline);
+  Key CurrentKey() const { return {document_.pageSize().width(), document_.defaultFont()}; }
+
+  QTextDocument& document_;
+  QObject connection_;  // this end of the document's signal
+  QTimer idle_;
+  Key key_;
+  // Paragraphs that hold a position from first to second may be counted wrong.
+  std::optional<std::pair<int, int>> stale_;
+  int previousLength_ = 0;  // the document's length at the last change
 };
 
 }  // namespace zv

@@ -106,8 +106,11 @@ int EditorPosition(const QString& plain, size_t snapshotPosition) {
   return TakeSnapshot(plain).index.EditorPosition(snapshotPosition);
 }
 
+// Straight into the string: a big book has no second copy on the way.
 QString DecodePlainFile(std::string_view bytes) {
-  return QString::fromStdString(UserTextToUtf8(bytes));
+  QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+  text.truncate(static_cast<qsizetype>(UserTextToUtf16(bytes, reinterpret_cast<char16_t*>(text.data()))));
+  return text;
 }
 
 }  // namespace zv

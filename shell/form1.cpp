@@ -87,7 +87,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 bool TForm1::RE1KeyPress(QKeyEvent* event) {
   if (event->key() != Qt::Key_Escape) return false;
-  ReplacePlainText(*RE1, TextOfSnapshot(textSnapshot_));
+  ReplacePlainText(*RE1, TextOfSnapshot(textSnapshot()));
   return true;
 }
 

@@ -49,8 +49,8 @@ class TForm1 : public QMainWindow {
   const QString& textFolder() const { return textFolder_; }
   const QString& textName() const { return textName_; }
   // The shared copy of the editor text (cp1251, CR LF) that Esc puts back.
-  const std::string& textSnapshot() const { return textSnapshot_; }
-  void setTextSnapshot(std::string snapshot) { textSnapshot_ = std::move(snapshot); }
+  const std::string& textSnapshot() const { return *textSnapshot_; }
+  void setTextSnapshot(std::string snapshot) { textSnapshot_ = std::make_shared<const std::string>(std::move(snapshot)); }
 
   // Window events.
   void FormActivate();
@@ -181,7 +181,7 @@ class TForm1 : public QMainWindow {
   QString lastFileName_;
   QString textFolder_;
   QString textName_;
-  std::string textSnapshot_;
+  SharedText textSnapshot_ = std::make_shared<const std::string>();
   // The reading goes before the device it plays on.
   std::unique_ptr<AudioDevice> audio_;
   WindowReadingView readingView_{*this};

@@ -122,9 +122,8 @@ void TForm1::RE1MouseDown(Qt::MouseButton button) {
 void TForm1::RE1MouseUp(Qt::MouseButton button) {
   if (button != Qt::RightButton) return;
   QTextDocument& document = *RE1->document();
-  const std::vector<DisplayedLine> lines = LayOutLines(document);
   const int caret = RE1->textCursor().position();
-  const DisplayedLine& line = lines[static_cast<size_t>(LineOfPosition(lines, caret) - 1)];
+  const DisplayedLine line = LineAt(document, caret);
   if (line.length == 0) return;
   const int code = caret < line.start + line.length ? CodeAt(document, caret) : 0;
   ascodm->setText(QString::number(code));

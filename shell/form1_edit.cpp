@@ -71,8 +71,8 @@ void TForm1::dtowmClick() {
 }
 
 void TForm1::Dos1Click() {
-  textSnapshot_ = SnapshotOf(EditorPlainText(*RE1));
-  ReplacePlainText(*RE1, TextOfSnapshot(DosToWin(textSnapshot_)));
+  setTextSnapshot(SnapshotOf(EditorPlainText(*RE1)));
+  ReplacePlainText(*RE1, TextOfSnapshot(DosToWin(textSnapshot())));
 }
 
 std::vector<std::string> TForm1::DisplayedLines() {
@@ -88,7 +88,7 @@ std::vector<std::string> TForm1::DisplayedLines() {
 
 void TForm1::DocTxt1mClick() {
   const std::string text = DisplayedLinesToText(DisplayedLines());
-  textSnapshot_ = Utf8ToCp1251(text);
+  setTextSnapshot(Utf8ToCp1251(text));
   ReplacePlainText(*RE1, QString::fromStdString(text).replace("\r\n", "\n"));
   setWindowTitle("Doc->Txt OK");
 }

@@ -19,15 +19,16 @@ std::filesystem::path PathOf(const QString& name) { return std::filesystem::path
 }  // namespace
 
 QString TForm1::LoadFile(const QString& path) {
-  // One byte past the limit tells a text at the limit from a larger one.
-  const auto bytes = ReadWholeFile(PathOf(path), kTextLimit + 1);
-  if (!bytes) return "Cannot open file " + path;
-  if (bytes->size() > kTextLimit) return "File too large (over 256 MB): " + path;
-  if (LooksLikeRtf(*bytes)) {
-    ReadRtf(*bytes, *RE1->document());
-  } else {
-    ReplacePlainText(*RE1, DecodePlainFile(*bytes));
+  TextBytes read = ReadText(TextFrom::kRegularFile, PathOf(path));
+  if (read.fault == TextFault::kUnreadable) return "Cannot open file " + path;
+  if (read.fault == TextFault::kTooLarge) return "File too large (over 256 MB): " + path;
+  if (LooksLikeRtf(read.bytes)) {
+    ReadRtf(read.bytes, *RE1->document());
+    return {};
   }
+  const QString text = DecodePlainFile(read.bytes);
+  std::string().swap(read.bytes);  // a big book's bytes go before the editor takes its text
+  ReplacePlainText(*RE1, text);
   return {};
 }
 
@@ -58,7 +59,7 @@ void TForm1::lastopmClick() {
 
 void TForm1::sttfmClick() {
   const QString plain = EditorPlainText(*RE1);
-  textSnapshot_ = SnapshotOf(plain);
+  setTextSnapshot(SnapshotOf(plain));
   const auto name = dialogs_->ChooseSave(DialogFolder());
   if (!name) return;
   // The file is UTF-8, so characters outside cp1251 are kept.

@@ -60,8 +60,8 @@ void TForm1::tuslkormClick() {
 }
 
 void TForm1::ProbmClick() {
-  textSnapshot_ = speech_.corrDictionary().ListText();
-  ReplacePlainText(*RE1, TextOfSnapshot(textSnapshot_));
+  setTextSnapshot(speech_.corrDictionary().ListText());
+  ReplacePlainText(*RE1, TextOfSnapshot(textSnapshot()));
   setWindowTitle("Строк " + QString::number(readingView_.LineCount()));
 }
 
@@ -69,7 +69,7 @@ void TForm1::nonagClick() {
   textSnapshot_ = readingView_.EditorText();
   const EditorSelection selection = readingView_.Selection();
   const std::vector<ColouredWord> words =
-      ColourWords(textSnapshot_, selection.start, selection.length,
+      ColourWords(textSnapshot(), selection.start, selection.length,
                   {speech_.mainDictionary(), speech_.corrDictionary()});
   if (words.empty()) return;
   const QString plain = EditorPlainText(*RE1);
@@ -87,24 +87,24 @@ void TForm1::nonagClick() {
 
 void TForm1::selmismClick() {
   textSnapshot_ = readingView_.EditorText();
-  ReplacePlainText(*RE1, TextOfSnapshot(MissingWords(textSnapshot_, speech_.mainDictionary())));
+  ReplacePlainText(*RE1, TextOfSnapshot(MissingWords(textSnapshot(), speech_.mainDictionary())));
 }
 
 void TForm1::smvsmClick() {
   textSnapshot_ = readingView_.EditorText();
-  ReplacePlainText(*RE1, TextOfSnapshot(AmbiguousWords(textSnapshot_, speech_.mainDictionary())));
+  ReplacePlainText(*RE1, TextOfSnapshot(AmbiguousWords(textSnapshot(), speech_.mainDictionary())));
 }
 
 void TForm1::rsortmClick() {
   textSnapshot_ = readingView_.EditorText();
-  const SortedList sorted = SortWordList(textSnapshot_);
+  const SortedList sorted = SortWordList(textSnapshot());
   ReplacePlainText(*RE1, TextOfSnapshot(sorted.text));
   setWindowTitle(QString::fromStdString(SortCaption(sorted)));
 }
 
 void TForm1::difrmClick() {
   textSnapshot_ = readingView_.EditorText();
-  const DistinctList distinct = KeepDistinct(textSnapshot_);
+  const DistinctList distinct = KeepDistinct(textSnapshot());
   ReplacePlainText(*RE1, TextOfSnapshot(distinct.text));
   setWindowTitle(QString::fromStdString(Cp1251ToUtf8(DistinctCaption(distinct))));
 }

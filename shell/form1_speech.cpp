@@ -21,9 +21,9 @@ void TForm1::towavClick() {
   EndReading();
   textSnapshot_ = readingView_.EditorText();
   const EditorSelection selection = readingView_.Selection();
-  const size_t end = selection.length > 0 ? selection.start + selection.length : textSnapshot_.size();
+  const size_t end = selection.length > 0 ? selection.start + selection.length : textSnapshot().size();
   const QString file = *name + ".wav";
-  if (!speech_.ExportRange(textSnapshot_, selection.start, end, std::filesystem::path(file.toStdString()),
+  if (!speech_.ExportRange(textSnapshot(), selection.start, end, std::filesystem::path(file.toStdString()),
                            [this](char voice) { glm->setTitle(VoiceCaption(voice)); })) {
     // A line that could not be written leaves the file short: not done.
     dialogs_->ShowError("Cannot create file " + file);

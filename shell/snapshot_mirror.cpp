@@ -22,7 +22,7 @@ SnapshotMirror::SnapshotMirror(QTextDocument& document) : document_(document) {
   Rebuild();
 }
 
-const std::string& SnapshotMirror::text() {
+SharedText SnapshotMirror::sharedText() {
   if (index_.size() != PlainLength()) Rebuild();
   return text_;
 }
@@ -33,7 +33,7 @@ const SnapshotIndex& SnapshotMirror::index() {
 }
 
 void SnapshotMirror::Rebuild() {
-  text_.clear();
+  text_ = std::make_shared<std::string>();
   index_ = SnapshotIndex();
   Convert(document_.firstBlock(), document_.lastBlock(), 0);
 }
@@ -44,7 +44,6 @@ void SnapshotMirror::Rebuild() {
 // (the counts given may take in the document's last paragraph break, which
 // the plain text has not).
 void SnapshotMirror::Changed(int from, int added) {
-  ++changes_;
   const int length = PlainLength();
   const QTextBlock first = document_.findBlock(std::min(from, length));
   const QTextBlock last = document_.findBlock(std::clamp(from + added, 0, length));
@@ -73,10 +72,18 @@ void SnapshotMirror::Convert(const QTextBlock& first, const QTextBlock& last, in
     if (block == last) break;
     end = AppendSnapshot(u"\n", end, out, marks);
   }
-  if (begin.snapshot == 0 && oldEndMark.snapshot == text_.size()) {
-    text_ = out.Finish();  // a new text: no second copy of it
+  std::string piece = out.Finish();
+  const std::string& old = *text_;
+  if (begin.snapshot == 0 && oldEndMark.snapshot == old.size()) {
+    text_ = std::make_shared<std::string>(std::move(piece));  // a new text: no second copy of it
+  } else if (text_.use_count() == 1) {
+    text_->replace(begin.snapshot, oldEndMark.snapshot - begin.snapshot, piece);
   } else {
-    text_.replace(begin.snapshot, oldEndMark.snapshot - begin.snapshot, out.Finish());
+    // A reading or the Esc snapshot holds this text: the change goes into a new one.
+    auto changed = std::make_shared<std::string>();
+    changed->reserve(old.size() - (oldEndMark.snapshot - begin.snapshot) + piece.size());
+    changed->append(old, 0, begin.snapshot).append(piece).append(old, oldEndMark.snapshot);
+    text_ = std::move(changed);
   }
   index_.Replace(begin, oldEndMark, end, marks);
 }

@@ -6,9 +6,10 @@
 #include <QObject>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <cstdint>
+#include <memory>
 #include <string>
 
+#include "engine/reading_view.h"
 #include "shell/editor_text.h"
 
 namespace zv {
@@ -19,10 +20,11 @@ class SnapshotMirror {
   SnapshotMirror(const SnapshotMirror&) = delete;
   SnapshotMirror& operator=(const SnapshotMirror&) = delete;
 
-  const std::string& text();
+  const std::string& text() { return *sharedText(); }
+  // The text as it stands, shared: a change later makes a text of its own
+  // instead of changing this one.
+  SharedText sharedText();
   const SnapshotIndex& index();
-  // Counts the document's changes, of text or of format.
-  uint64_t changes() const { return changes_; }
 
  private:
   void Changed(int from, int added);
@@ -33,9 +35,8 @@ class SnapshotMirror {
 
   QTextDocument& document_;
   QObject connection_;  // the mirror's end of the document's signal
-  std::string text_;
+  std::shared_ptr<std::string> text_ = std::make_shared<std::string>();
   SnapshotIndex index_;
-  uint64_t changes_ = 0;
 };
 
 }  // namespace zv

@@ -10,9 +10,10 @@
 
 namespace zv {
 
-WindowReadingView::WindowReadingView(TForm1& form) : form_(form), mirror_(*form.RE1->document()) {}
+WindowReadingView::WindowReadingView(TForm1& form)
+    : form_(form), mirror_(*form.RE1->document()), lines_(*form.RE1->document()) {}
 
-std::string WindowReadingView::EditorText() { return mirror_.text(); }
+SharedText WindowReadingView::EditorText() { return mirror_.sharedText(); }
 
 EditorSelection WindowReadingView::Selection() {
   const QTextCursor cursor = form_.RE1->textCursor();
@@ -20,9 +21,9 @@ EditorSelection WindowReadingView::Selection() {
   return {start, mirror_.index().SnapshotPosition(cursor.selectionEnd()) - start};
 }
 
-int WindowReadingView::LineCount() { return CountedLines(lines_.Lines(*form_.RE1->document(), mirror_.changes())); }
+int WindowReadingView::LineCount() { return lines_.Count(); }
 
-void WindowReadingView::StoreTextSnapshot(const std::string& text) { form_.textSnapshot_ = text; }
+void WindowReadingView::StoreTextSnapshot(SharedText text) { form_.textSnapshot_ = std::move(text); }
 
 void WindowReadingView::SetSelectionBold() {
   QTextCharFormat bold;
@@ -38,8 +39,7 @@ void WindowReadingView::LineReached(size_t start, size_t length, int lineCount) 
   cursor.setPosition(index.EditorPosition(start));
   cursor.setPosition(index.EditorPosition(start + length), QTextCursor::KeepAnchor);
   form_.RE1->setTextCursor(cursor);
-  const int caretLine =
-      LineOfPosition(lines_.Lines(*form_.RE1->document(), mirror_.changes()), form_.RE1->textCursor().position());
+  const int caretLine = lines_.LineOf(form_.RE1->textCursor().position());
   const std::string name = Cp1251ToUtf8(Utf8ToCp1251(form_.textName_.toStdString()));
   form_.setWindowTitle(QString::fromStdString(name + "  Строк " + std::to_string(lineCount) + " Строка " +
                                         std::to_string(caretLine)));

@@ -16,10 +16,10 @@ class WindowReadingView : public ReadingView {
   // The form's editor is made before its reading view.
   explicit WindowReadingView(TForm1& form);
 
-  std::string EditorText() override;
+  SharedText EditorText() override;
   EditorSelection Selection() override;
   int LineCount() override;
-  void StoreTextSnapshot(const std::string& text) override;
+  void StoreTextSnapshot(SharedText text) override;
   void SetSelectionBold() override;
   void LineReached(size_t start, size_t length, int lineCount) override;
   void PictureMarked(std::string_view digits) override;
@@ -33,7 +33,7 @@ class WindowReadingView : public ReadingView {
   TForm1& form_;
   // Kept as the editor changes, so that neither F9 nor a line walks the whole text.
   SnapshotMirror mirror_;
-  DisplayedLinesCache lines_;
+  DisplayedLineCounts lines_;
 };
 
 }  // namespace zv

@@ -44,16 +44,21 @@ TEST(UnicodeCp1251, EachLineIsDecodedOnItsOwn) {
   struct Case {
     std::string bytes;
     std::string utf8;
+    std::u16string utf16;
   };
   const Case cases[] = {
-      {"мова\n\xF1\xEB\xEE\xE2\xEE\r\nтак", "мова\nслово\r\nтак"},  // one cp1251 line among UTF-8 ones
-      {"ok\xFF\nтато", "okя\nтато"},                 // a stray byte spoils its line only
-      {"\xEF\xBB\xBFмова\n\xEC", "мова\nм"},               // the mark goes, the last line has no break
-      {"\n\n", "\n\n"},
-      {"", ""},
+      // one cp1251 line among UTF-8 ones
+      {"мова\n\xF1\xEB\xEE\xE2\xEE\r\nтак", "мова\nслово\r\nтак", u"мова\nслово\r\nтак"},
+      {"ok\xFF\nтато", "okя\nтато", u"okя\nтато"},          // a stray byte spoils its line only
+      {"\xEF\xBB\xBFмова\n\xEC", "мова\nм", u"мова\nм"},  // the mark goes, the last line has no break
+      {"\n\n", "\n\n", u"\n\n"},
+      {"", "", u""},
+      {"я \xF0\x9F\x98\x80\n\x98", "я \xF0\x9F\x98\x80\n\xC2\x98", u"я \U0001F600\n\u0098"},  // two units; a lone byte
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(UserTextToUtf8(c.bytes), c.utf8) << c.bytes;
+    std::u16string utf16(c.bytes.size(), u'\0');
+    utf16.resize(UserTextToUtf16(c.bytes, utf16.data()));
+    EXPECT_TRUE(utf16 == c.utf16) << c.bytes;
     EXPECT_EQ(DecodeUserText(c.bytes), Utf8ToCp1251(c.utf8)) << c.bytes;
   }
 }

@@ -93,5 +93,32 @@ TEST(ReadFileInto, AnEmptyFileAsksForNoRoomAndAMissingOneIsNothing) {
   EXPECT_TRUE(room.asked.empty());
 }
 
+// A text to open is read whole or not at all, and says why not (too large:
+// the window and command-line tests).
+TEST(ReadText, ARegularFileForTheWindowAnyButAFolderForTheCommandLine) {
+  test::TempDir dir;
+  dir.Write("book.txt", "мова");
+  ASSERT_EQ(::mkfifo((dir.path() / "fifo").c_str(), 0644), 0);
+  struct Case {
+    TextFrom from;
+    std::filesystem::path file;
+    TextFault fault;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {TextFrom::kRegularFile, dir.path() / "book.txt", TextFault::kNone, "мова"},
+      {TextFrom::kAnyFile, dir.path() / "book.txt", TextFault::kNone, "мова"},
+      {TextFrom::kRegularFile, dir.path() / "missing", TextFault::kUnreadable, ""},
+      {TextFrom::kRegularFile, dir.path() / "fifo", TextFault::kUnreadable, ""},
+      {TextFrom::kRegularFile, "/dev/zero", TextFault::kUnreadable, ""},
+      {TextFrom::kAnyFile, dir.path(), TextFault::kUnreadable, ""},
+  };
+  for (const Case& c : cases) {
+    const TextBytes read = ReadText(c.from, c.file);
+    EXPECT_EQ(read.fault, c.fault) << c.file;
+    EXPECT_EQ(read.bytes, c.bytes) << c.file;
+  }
+}
+
 }  // namespace
 }  // namespace zv

@@ -93,5 +93,19 @@ TEST(SnapshotMirror, FollowsEveryKindOfChange) {
   }
 }
 
+// A text handed out (to a reading, to Esc) stays as it was; the mirror goes on.
+TEST(SnapshotMirror, AHandedOutTextStaysAsItWas) {
+  QTextDocument document;
+  document.documentLayout();
+  document.setPlainText(QString::fromUtf8("мама\nтато"));
+  SnapshotMirror mirror(document);
+  const SharedText taken = mirror.sharedText();
+  const std::string before = *taken;
+  InsertAt(document, 2, QString::fromUtf8("ма"));
+  InsertAt(document, 0, QString::fromUtf8("о"));
+  EXPECT_EQ(*taken, before);
+  ExpectSameAsFresh(mirror, document, "after changes to a shared text");
+}
+
 }  // namespace
 }  // namespace zv

@@ -73,10 +73,10 @@ class FakeView : public ReadingView {
     selection_ = {start, length};
   }
 
-  std::string EditorText() override { return text_; }
+  SharedText EditorText() override { return std::make_shared<const std::string>(text_); }
   EditorSelection Selection() override { return selection_; }
   int LineCount() override { return LineAt(text_.size()); }
-  void StoreTextSnapshot(const std::string& text) override { snapshot = text; }
+  void StoreTextSnapshot(SharedText text) override { snapshot = *text; }
   void SetSelectionBold() override { Record("bold " + Range()); }
 
   void LineReached(size_t start, size_t length, int lineCount) override {
