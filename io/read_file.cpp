@@ -89,14 +89,14 @@ std::optional<std::string> ReadAnyFile(const std::filesystem::path& file, size_t
   return ReadFile(file, limit, Kinds::kAnyButFolder);
 }
 
-std::optional<std::string> ReadStandardInput(size_t limit) { return ReadToEnd(STDIN_FILENO, limit, 0); }
+std::optional<std::string> ReadDescriptor(int fd, size_t limit) { return ReadToEnd(fd, limit, 0); }
 
 TextBytes ReadText(TextFrom from, const std::filesystem::path& file) {
   // One byte past the limit tells a text at the limit from a larger one.
   constexpr size_t kPast = kTextLimit + 1;
   std::optional<std::string> bytes = from == TextFrom::kRegularFile ? ReadWholeFile(file, kPast)
                                      : from == TextFrom::kAnyFile   ? ReadAnyFile(file, kPast)
-                                                                    : ReadStandardInput(kPast);
+                                                                    : ReadDescriptor(STDIN_FILENO, kPast);
   if (!bytes) return {{}, TextFault::kUnreadable};
   if (bytes->size() > kTextLimit) return {{}, TextFault::kTooLarge};
   return {std::move(*bytes), TextFault::kNone};

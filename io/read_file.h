@@ -23,8 +23,8 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file,
 // `limit` of them: for a text the user names, where reading it is the job.
 std::optional<std::string> ReadAnyFile(const std::filesystem::path& file, size_t limit);
 
-// Standard input's bytes, at most `limit` of them.
-std::optional<std::string> ReadStandardInput(size_t limit);
+// An open descriptor's bytes to its end (a pipe), at most `limit` of them.
+std::optional<std::string> ReadDescriptor(int fd, size_t limit = static_cast<size_t>(-1));
 
 // A text the user names, whole, or why there is none: one larger than
 // kTextLimit is refused, never cut.

@@ -6,10 +6,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "io/little_endian.h"
+#include "io/read_file.h"
 #include "io/write_file.h"
 
 namespace zv::voicebuild {
@@ -32,18 +34,6 @@ VoiceFiles Parse(const std::string& bytes) {
     files.lengths[i] = static_cast<int32_t>(ReadLe32(bytes.data() + sound + kTableBytes + 4 * i));
   }
   return files;
-}
-
-std::string ReadAll(int fd) {
-  std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    bytes.append(buffer, static_cast<size_t>(n));
-  }
-  return bytes;
 }
 
 [[noreturn]] void RunChild(const VoiceProfile& profile, int out) {
@@ -77,7 +67,7 @@ VoiceFiles BuildVoiceAlone(const VoiceProfile& profile) {
     RunChild(profile, fds[1]);
   }
   close(fds[1]);
-  const std::string bytes = ReadAll(fds[0]);
+  const std::optional<std::string> bytes = ReadDescriptor(fds[0]);
   close(fds[0]);
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
@@ -85,7 +75,7 @@ VoiceFiles BuildVoiceAlone(const VoiceProfile& profile) {
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     throw std::runtime_error(std::string("voice ") + profile.name + " was not built");
   }
-  return Parse(bytes);
+  return Parse(bytes.value_or(std::string()));
 }
 
 }  // namespace zv::voicebuild
