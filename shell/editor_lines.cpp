@@ -57,17 +57,6 @@ std::vector<DisplayedLine> LayOutLines(QTextDocument& document) {
   return lines;
 }
 
-int CountedLines(const std::vector<DisplayedLine>& lines) {
-  const auto n = static_cast<int>(lines.size());
-  return n > 0 && lines.back().length == 0 ? n - 1 : n;
-}
-
-int LineOfPosition(const std::vector<DisplayedLine>& lines, int position) {
-  const auto after = std::upper_bound(lines.begin(), lines.end(), position,
-                                      [](int p, const DisplayedLine& line) { return p < line.start; });
-  return std::max(1, static_cast<int>(after - lines.begin()));
-}
-
 DisplayedLine LineAt(QTextDocument& document, int position) {
   const QTextBlock block = BlockAt(document, position);
   document.documentLayout()->blockBoundingRect(block);

@@ -20,32 +20,25 @@ struct DisplayedLine {
 // Lays the document out first, so that the lines are the ones shown.
 std::vector<DisplayedLine> LayOutLines(QTextDocument& document);
 
-// The two answers from a walk over all the lines, the measure for the kept
-// counts below. The number of lines; an empty last line, after a final
-// break, is not one.
-int CountedLines(const std::vector<DisplayedLine>& lines);
-
-// The line, counted from 1, that holds the document position.
-int LineOfPosition(const std::vector<DisplayedLine>& lines, int position);
-
 // The line that holds the document position, with only the paragraphs up
 // to it laid out.
 DisplayedLine LineAt(QTextDocument& document, int position);
 
-// The same two answers without a walk over the whole text: each paragraph's
-// line count is kept in the document's own block tree, which sums them, and
-// is set again only for the paragraphs a change touched (all of them when
-// the editor's width or font changes). Paragraphs left to count are counted
-// in small steps while the window is idle, so that after a book is opened
-// F9 finds them counted.
+// The number of lines (an empty last line, after a final break, is not one)
+// and the line, counted from 1, that holds a position, without a walk over
+// the whole text: each paragraph's line count is kept in the document's own
+// block tree, which sums them, and is set again only for the paragraphs a
+// change touched (all of them when the editor's width or font changes).
+// Paragraphs left to count are counted in small steps while the window is
+// idle, so that after a book is opened F9 finds them counted.
 class DisplayedLineCounts {
  public:
   explicit DisplayedLineCounts(QTextDocument& document);
   DisplayedLineCounts(const DisplayedLineCounts&) = delete;
   DisplayedLineCounts& operator=(const DisplayedLineCounts&) = delete;
 
-  int Count();                // as CountedLines
-  int LineOf(int position);   // as LineOfPosition
+  int Count();
+  int LineOf(int position);
 
  private:
   struct Key {

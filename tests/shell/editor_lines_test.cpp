@@ -1,7 +1,7 @@
 // The kept line counts, and the line at a position, answer as a fresh walk
 // over the laid-out text does, through edits, a narrower editor, another font
 // and a new text.
-#include "shell/editor_lines.h"
+#include "tests/support/displayed_lines_walk.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QTextBlock>
 
-#include "shell/editor_lines.h"
+#include "tests/support/displayed_lines_walk.h"
 #include "tests/shell/window_fixture.h"
 #include "tests/support/tiny_voice.h"
 
