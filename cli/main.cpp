@@ -188,11 +188,10 @@ int main(int argc, char** argv) try {
     return 0;
   }
   if (!parsed.options) {
-    std::cerr << "zvuchaika-say: " << parsed.error << '\n';
+    zv::say::Note(parsed.error);
     return 2;
   }
   return zv::say::Run(*parsed.options);
 } catch (const std::exception& e) {
-  std::cerr << "zvuchaika-say: " << e.what() << '\n';
-  return 1;
+  return zv::say::Fail(e.what());
 }

@@ -98,14 +98,6 @@ void SnapshotIndex::Replace(CountMark from, CountMark oldEnd, CountMark newEnd, 
   size_ += editorShift;
 }
 
-size_t SnapshotPosition(const QString& plain, int editorPosition) {
-  return TakeSnapshot(plain).index.SnapshotPosition(editorPosition);
-}
-
-int EditorPosition(const QString& plain, size_t snapshotPosition) {
-  return TakeSnapshot(plain).index.EditorPosition(snapshotPosition);
-}
-
 // Straight into the string: a big book has no second copy on the way.
 QString DecodePlainFile(std::string_view bytes) {
   QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);

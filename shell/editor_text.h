@@ -63,11 +63,7 @@ struct Snapshot {
 };
 Snapshot TakeSnapshot(QStringView plain);
 
-// One position at a time.
-size_t SnapshotPosition(const QString& plain, int editorPosition);
-int EditorPosition(const QString& plain, size_t snapshotPosition);
-
-// A plain-text file's bytes: UTF-8 when valid, otherwise cp1251.
+// A plain-text file's bytes: each line UTF-8 when it is valid UTF-8, otherwise cp1251.
 QString DecodePlainFile(std::string_view bytes);
 
 }  // namespace zv

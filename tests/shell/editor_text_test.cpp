@@ -40,15 +40,16 @@ TEST(EditorText, PositionsCountAParagraphBreakAsTwo) {
     size_t snapshot;
   };
   const Case cases[] = {{0, 0}, {2, 2}, {3, 4}, {5, 6}, {6, 8}, {7, 10}, {8, 11}, {10, 12}, {11, 13}, {99, 13}, {-1, 0}};
-  for (const auto& c : cases) EXPECT_EQ(SnapshotPosition(plain, c.editor), c.snapshot) << c.editor;
+  const SnapshotIndex index = TakeSnapshot(plain).index;
+  for (const auto& c : cases) EXPECT_EQ(index.SnapshotPosition(c.editor), c.snapshot) << c.editor;
   // And back: the pair of surrogates stays whole.
   for (const auto& c : cases) {
     if (c.editor >= 0 && c.editor <= 11) {
-      EXPECT_EQ(EditorPosition(plain, c.snapshot), c.editor) << c.snapshot;
+      EXPECT_EQ(index.EditorPosition(c.snapshot), c.editor) << c.snapshot;
     }
   }
-  EXPECT_EQ(EditorPosition(plain, 3), 3);    // inside CR LF: past the break
-  EXPECT_EQ(EditorPosition(plain, 99), 11);  // beyond the text: its end
+  EXPECT_EQ(index.EditorPosition(3), 3);    // inside CR LF: past the break
+  EXPECT_EQ(index.EditorPosition(99), 11);  // beyond the text: its end
   // The snapshot holds one byte per character.
   EXPECT_EQ(SnapshotOf(plain).size(), 13u);
 }
